@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "editor/program.h"
+
+namespace kestrand {
+
+// The tile of fill pattern 1 to 10.
+const std::string& FillTile(int pattern);
+void FillArea(Program& p, const std::string& tile);
+
+}  // namespace kestrand

@@ -1,0 +1,10 @@
+#pragma once
+#include "host/options.h"
+
+namespace kestrand::host {
+
+// Runs the program against a script on a virtual clock; returns the exit status
+// (0 done, 2 bad script line, 3 still running after 24 virtual hours).
+int RunHeadless(const Options& options);
+
+}  // namespace kestrand::host

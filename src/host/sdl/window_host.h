@@ -1,0 +1,9 @@
+#pragma once
+#include "host/options.h"
+
+namespace kestrand::host {
+
+// Runs the program in an SDL window; returns the process exit status.
+int RunWindow(const Options& options);
+
+}  // namespace kestrand::host

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/host.h"
+
+namespace kestrand::platform {
+
+// One keystroke as the BIOS buffers it.
+struct KeyStroke {
+  uint8_t character = 0;  // 0 for an extended key
+  uint8_t scan = 0;
+};
+
+// Bits of the shift-flag byte at 0040:0017.
+namespace shift_flag {
+inline constexpr uint8_t kRightShift = 0x01;
+inline constexpr uint8_t kLeftShift = 0x02;
+inline constexpr uint8_t kCtrl = 0x04;
+inline constexpr uint8_t kAlt = 0x08;
+inline constexpr uint8_t kNumLock = 0x20;
+}  // namespace shift_flag
+
+class Keyboard {
+ public:
+  static constexpr size_t kBufferSize = 15;
+  explicit Keyboard(Host& host) : host_(host) {}
+
+  // Program side (polls the host first).
+  bool key_waiting();
+  // Non-blocking read: empty text, one character, or a zero byte followed by the scan code.
+  std::string read();
+  uint8_t shift_flags() const { return shift_flags_; }
+
+  // Host side.
+  bool push(KeyStroke key);  // false when the buffer is full
+  bool buffer_empty() const { return buffer_.empty(); }
+  void set_shift_flags(uint8_t flags) { shift_flags_ = flags; }
+
+ private:
+  Host& host_;
+  std::deque<KeyStroke> buffer_;
+  uint8_t shift_flags_ = 0;
+};
+
+}  // namespace kestrand::platform

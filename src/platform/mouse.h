@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/host.h"
+#include "platform/video.h"
+
+namespace kestrand::platform {
+
+struct MouseState {
+  uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+  int x = 0;
+  int y = 0;
+};
+
+enum class MouseButtonId { Left = 0, Right = 1, Middle = 2 };
+
+// INT 33h-style driver. Positions are driver units: pixels on the graphics screen, 8 units
+// a cell on the text screen (640 x 200). When the video mode changes the ranges follow the
+// new screen, as resident drivers do.
+class Mouse {
+ public:
+  Mouse(Host& host, const Video& video);
+
+  // Program side; the function numbers of the driver in brackets.
+  void reset();                                 // (0) hidden, centred, default ranges
+  void show();                                  // (1)
+  void hide();                                  // (2)
+  MouseState state();                           // (3) polls the host
+  int presses(MouseButtonId button);            // (5) since the last call; resets the count
+  void set_x_range(int min, int max);           // (7)
+  void set_y_range(int min, int max);           // (8)
+  void set_graphics_pointer(int hot_x, int hot_y, const std::array<uint16_t, 32>& masks);  // (9)
+
+  // Host side.
+  void move_to(int x, int y);  // clamped to the ranges
+  void set_button(MouseButtonId button, bool down);
+  // Driver position for a point on the 640 x 350 picture of the current screen.
+  void move_to_screen_pixel(double px, double py);
+
+  // What a host needs to draw the pointer.
+  bool pointer_visible() const { return hide_counter_ == 0; }
+  int x() const { return x_; }
+  int y() const { return y_; }
+  const std::array<uint16_t, 32>& masks() const { return masks_; }
+  int hot_x() const { return hot_x_; }
+  int hot_y() const { return hot_y_; }
+  uint16_t buttons() const { return buttons_; }
+
+ private:
+  void follow_mode();
+  Host& host_;
+  const Video& video_;
+  VideoMode mode_seen_;
+  int hide_counter_ = -1;
+  int x_ = 0, y_ = 0;
+  int x_min_ = 0, x_max_ = 639, y_min_ = 0, y_max_ = 199;
+  uint16_t buttons_ = 0;
+  std::array<int, 3> press_counts_{};
+  std::array<uint16_t, 32> masks_{};
+  int hot_x_ = 0, hot_y_ = 0;
+};
+
+}  // namespace kestrand::platform
