@@ -39,6 +39,8 @@ class Console {
   uint8_t attribute_at(int row, int column) const;
 
  private:
+  void put_cell(int row, int column, uint8_t character);  // 0-based, current colours
+  const TextCell& cell_at(int row, int column) const;     // 1-based
   Video& video_;
   int foreground_ = 7;
   int background_ = 0;

@@ -51,18 +51,27 @@ class Graphics {
 
   // Block images: u16 width, u16 height, then per row one byte run per plane in the
   // order 3, 2, 1, 0, (width + 7) / 8 bytes each, most significant bit leftmost.
+  // Both fail, touching nothing, unless the rectangle lies wholly inside the clip.
   static size_t block_size(int width_px, int height_px);
   bool get_block(float x1, float y1, float x2, float y2, std::vector<uint8_t>& block) const;
   bool put_block(float x, float y, std::span<const uint8_t> block, PutMode mode);
 
   // Tiled boundary fill from the seed: the region reachable through horizontal and
   // vertical neighbours without crossing a pixel of the border colour present before the
-  // fill began. Tile rows of 4 bytes (planes 0-3), anchored to the screen. Returns false
-  // if the seed lies outside the clipping rectangle.
+  // fill began, inside the clip. Tile rows of 4 bytes (planes 0-3), a short last row
+  // completed with zeros, repeating every 8 pixels across from x = 0 and every n rows
+  // down with screen row y taking tile row y mod n. Never runs out of memory: it uses a
+  // visited bitmap of the screen and a stack of at most (clip height x half the clip
+  // width) runs, both sized before it starts.
+  // Returns false if the seed lies outside the clipping rectangle.
   bool paint(float x, float y, std::span<const uint8_t> tile, uint8_t border);
 
  private:
   bool inside_clip(int x, int y) const;
+  // Plots pixel after pixel from `first` to `last`, pattern bit i on pixel i, clipped.
+  void draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, uint16_t pattern);
+  // Pixels x1..x2 of row y take the 8-pixel plane bytes (planes 0-3) of their byte column.
+  void fill_row(int y, int x1, int x2, const uint8_t (&plane_bytes)[4]);
   Video& video_;
   int clip_x1_ = 0, clip_y1_ = 0, clip_x2_ = kScreenWidthPx - 1, clip_y2_ = kScreenHeightPx - 1;
   bool window_active_ = false;

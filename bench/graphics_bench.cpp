@@ -1,0 +1,65 @@
+// Graphics primitives at full-screen scale: the fill on an open and on a maze region,
+// lines, and the frame render a host does on every change.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "../tests/video/shapes.h"
+#include "platform/frame.h"
+#include "platform/graphics.h"
+
+namespace kestrand::platform {
+namespace {
+
+constexpr std::array<uint8_t, 16> kDiagonal = {0, 0x11, 0, 0, 0, 0x22, 0, 0,
+                                              0, 0x44, 0, 0, 0, 0x88, 0, 0};
+
+struct DrawingArea {
+  DrawingArea() {
+    video.set_mode(VideoMode::Ega640x350);
+    g.set_clip(0, 0, 639, 335);
+    g.box(0, 0, 639, 335, 2);
+  }
+  Video video;
+  Graphics g{video};
+};
+
+void PaintRegion(benchmark::State& state, void (*carve)(Graphics&)) {
+  DrawingArea pristine;
+  if (carve != nullptr) carve(pristine.g);
+  DrawingArea a;
+  for (auto _ : state) {
+    state.PauseTiming();
+    a.video = pristine.video;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(a.g.paint(1, 1, kDiagonal, 2));
+  }
+}
+
+void BM_PaintFullScreen(benchmark::State& state) { PaintRegion(state, nullptr); }
+void BM_PaintMaze(benchmark::State& state) { PaintRegion(state, testing::CarveMaze); }
+void BM_PaintSpiral(benchmark::State& state) { PaintRegion(state, testing::CarveSpiral); }
+
+void BM_DiagonalLine(benchmark::State& state) {
+  DrawingArea a;
+  for (auto _ : state) a.g.line(0, 0, 639, 335, 2, 0xAAAA);
+}
+
+void BM_RenderGraphicsFrame(benchmark::State& state) {
+  DrawingArea a;
+  testing::CarveMaze(a.g);
+  Frame frame;
+  for (auto _ : state) {
+    RenderFrame(a.video, frame);
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+}
+
+BENCHMARK(BM_PaintFullScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintMaze)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintSpiral)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagonalLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderGraphicsFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrand::platform

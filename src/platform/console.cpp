@@ -1,0 +1,103 @@
+#include "platform/console.h"
+
+#include <algorithm>
+
+#include "platform/font.h"
+
+namespace kestrand::platform {
+
+namespace {
+
+uint8_t Attribute(int foreground, int background) {
+  return uint8_t((foreground & 0x0F) | (background & 0x07) << 4);
+}
+
+}  // namespace
+
+void Console::set_colours(int foreground, int background) {
+  foreground_ = foreground & 0x0F;
+  background_ = background & 0x07;
+}
+
+void Console::locate(int row, int column) {
+  TextCursor& c = video_.cursor();
+  c.row = std::clamp(row, 1, kTextRows) - 1;
+  c.column = std::clamp(column, 1, kTextColumns) - 1;
+  video_.touch();
+}
+
+int Console::row() const { return video_.cursor().row + 1; }
+int Console::column() const { return video_.cursor().column + 1; }
+
+void Console::put_cell(int row, int column, uint8_t character) {
+  const uint8_t attribute = Attribute(foreground_, background_);
+  if (!video_.graphics()) {
+    video_.cell(row, column) = TextCell{character, attribute};
+    return;
+  }
+  const int page = video_.active_page();
+  video_.graphics_cell(page, row, column) = TextCell{character, attribute};
+  const auto& glyph = kGlyphs[character];
+  for (int p = 0; p < 4; ++p) {
+    const uint8_t fg = (foreground_ >> p & 1) ? 0xFF : 0x00;
+    const uint8_t bg = (background_ >> p & 1) ? 0xFF : 0x00;
+    auto plane = video_.plane(page, p);
+    for (int line = 0; line < kCellHeightPx; ++line) {
+      const int at = (row * kCellHeightPx + line) * kBytesPerRow + column;
+      plane[at] = uint8_t((glyph[line] & fg) | (~glyph[line] & bg));
+    }
+  }
+}
+
+void Console::print(std::string_view bytes) {
+  TextCursor& c = video_.cursor();
+  for (char byte : bytes) {
+    put_cell(c.row, c.column, uint8_t(byte));
+    if (c.column < kTextColumns - 1) {
+      ++c.column;
+    } else if (c.row < kTextRows - 1) {
+      c.column = 0;
+      ++c.row;
+    }
+  }
+  video_.touch();
+}
+
+void Console::new_line() {
+  TextCursor& c = video_.cursor();
+  c.column = 0;
+  if (c.row < kTextRows - 1) ++c.row;
+  video_.touch();
+}
+
+void Console::clear_screen() { clear_rows(1, kTextRows); locate(1, 1); }
+
+void Console::clear_rows(int top, int bottom) {
+  top = std::clamp(top, 1, kTextRows);
+  bottom = std::clamp(bottom, 1, kTextRows);
+  for (int r = top - 1; r < bottom; ++r) {
+    for (int col = 0; col < kTextColumns; ++col) put_cell(r, col, ' ');
+  }
+  locate(top, 1);
+}
+
+void Console::show_cursor(bool visible) {
+  video_.cursor().visible = visible;
+  video_.touch();
+}
+
+void Console::set_cursor_shape(int start_line, int end_line) {
+  video_.cursor().start_line = uint8_t(std::clamp(start_line, 0, 31));
+  video_.cursor().end_line = uint8_t(std::clamp(end_line, 0, 31));
+  video_.touch();
+}
+
+uint8_t Console::character_at(int row, int column) const { return cell_at(row, column).character; }
+uint8_t Console::attribute_at(int row, int column) const { return cell_at(row, column).attribute; }
+
+const TextCell& Console::cell_at(int row, int column) const {
+  const int r = std::clamp(row, 1, kTextRows) - 1, c = std::clamp(column, 1, kTextColumns) - 1;
+  return video_.graphics() ? video_.graphics_cell(video_.active_page(), r, c) : video_.cell(r, c);
+}
+
+}  // namespace kestrand::platform

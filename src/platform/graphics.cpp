@@ -1,0 +1,151 @@
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kestrand::platform {
+
+namespace {
+
+// Far-off logical points map to far-off pixels; keeping them within this range leaves
+// room for the 64-bit line arithmetic. It lies some hundred thousand inches off the
+// screen even at the largest scale, far beyond where keys can take the cursor.
+constexpr double kPixelLimit = 1 << 28;
+
+void SolidBytes(uint8_t colour, uint8_t (&bytes)[4]) {
+  for (int p = 0; p < 4; ++p) bytes[p] = (colour >> p & 1) ? 0xFF : 0x00;
+}
+
+}  // namespace
+
+int RoundHalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  value = std::clamp(value, -kPixelLimit, kPixelLimit);
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  if (fraction > 0.5) return int(below) + 1;
+  if (fraction < 0.5) return int(below);
+  return std::fmod(below, 2.0) == 0.0 ? int(below) : int(below) + 1;
+}
+
+Graphics::Graphics(Video& video) : video_(video) {}
+
+void Graphics::set_clip(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  clip_x1_ = std::clamp(x1, 0, kScreenWidthPx - 1);
+  clip_x2_ = std::clamp(x2, 0, kScreenWidthPx - 1);
+  clip_y1_ = std::clamp(y1, 0, kScreenHeightPx - 1);
+  clip_y2_ = std::clamp(y2, 0, kScreenHeightPx - 1);
+}
+
+void Graphics::reset_clip() { set_clip(0, 0, kScreenWidthPx - 1, kScreenHeightPx - 1); }
+
+void Graphics::set_window(float x1, float y1, float x2, float y2) {
+  // A window of no width or height has no mapping; the call is ignored.
+  if (x1 == x2 || y1 == y2) return;
+  window_active_ = true;
+  win_x1_ = x1, win_y1_ = y1, win_x2_ = x2, win_y2_ = y2;
+}
+
+void Graphics::reset_window() { window_active_ = false; }
+
+PixelPoint Graphics::to_pixel(float x, float y) const {
+  if (!window_active_) return {RoundHalfEven(x), RoundHalfEven(y)};
+  const double px = (double(x) - win_x1_) * (kScreenWidthPx - 1) / (double(win_x2_) - win_x1_);
+  const double py = (double(y) - win_y1_) * (kScreenHeightPx - 1) / (double(win_y2_) - win_y1_);
+  return {RoundHalfEven(px), RoundHalfEven(py)};
+}
+
+void Graphics::to_logical(int px, int py, float& x, float& y) const {
+  if (!window_active_) {
+    x = float(px), y = float(py);
+    return;
+  }
+  x = float(double(px) * (double(win_x2_) - win_x1_) / (kScreenWidthPx - 1) + win_x1_);
+  y = float(double(py) * (double(win_y2_) - win_y1_) / (kScreenHeightPx - 1) + win_y1_);
+}
+
+bool Graphics::inside_clip(int x, int y) const {
+  return x >= clip_x1_ && x <= clip_x2_ && y >= clip_y1_ && y <= clip_y2_;
+}
+
+void Graphics::pset(float x, float y, uint8_t colour) {
+  const PixelPoint p = to_pixel(x, y);
+  if (inside_clip(p.x, p.y)) video_.set_pixel(video_.active_page(), p.x, p.y, colour);
+}
+
+void Graphics::draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, uint16_t pattern) {
+  const int64_t dx = int64_t(last.x) - first.x, dy = int64_t(last.y) - first.y;
+  const bool x_major = std::llabs(dx) >= std::llabs(dy);
+  const int64_t major_delta = x_major ? dx : dy, minor_delta = x_major ? dy : dx;
+  const int64_t length = std::llabs(major_delta);  // pixels after the first
+  const int64_t major_step = major_delta < 0 ? -1 : 1, minor_step = minor_delta < 0 ? -1 : 1;
+  const int64_t major0 = x_major ? first.x : first.y, minor0 = x_major ? first.y : first.x;
+  // Only the pixels whose major coordinate lies inside the clip are visited, so a line
+  // reaching far off the screen costs no more than one across it.
+  const int64_t lo = x_major ? clip_x1_ : clip_y1_, hi = x_major ? clip_x2_ : clip_y2_;
+  int64_t i_from = major_step > 0 ? lo - major0 : major0 - hi;
+  int64_t i_to = major_step > 0 ? hi - major0 : major0 - lo;
+  i_from = std::max<int64_t>(i_from, 0);
+  i_to = std::min(i_to, length);
+  const int page = video_.active_page();
+  for (int64_t i = i_from; i <= i_to; ++i) {
+    if (!(pattern >> (15 - i % 16) & 1)) continue;
+    // The minor coordinate is i * minor / major rounded to nearest: the pixels an
+    // incremental (Bresenham) walk would choose.
+    const int64_t minor_offset =
+        length == 0 ? 0 : (2 * i * std::llabs(minor_delta) + length) / (2 * length);
+    const int64_t major = major0 + i * major_step, minor = minor0 + minor_offset * minor_step;
+    const int64_t x = x_major ? major : minor, y = x_major ? minor : major;
+    if (x >= clip_x1_ && x <= clip_x2_ && y >= clip_y1_ && y <= clip_y2_) {
+      video_.set_pixel(page, int(x), int(y), colour);
+    }
+  }
+}
+
+void Graphics::line(float x1, float y1, float x2, float y2, uint8_t colour, uint16_t pattern) {
+  const PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
+  if (a.x < b.x) draw_line_px(a, b, colour, pattern);
+  else draw_line_px(b, a, colour, pattern);  // the smaller x first; equal x: second point first
+}
+
+void Graphics::box(float x1, float y1, float x2, float y2, uint8_t colour, uint16_t pattern) {
+  const PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
+  const int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  const int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+  draw_line_px({left, a.y}, {right, a.y}, colour, pattern);
+  draw_line_px({b.x, bottom}, {b.x, top}, colour, pattern);
+  draw_line_px({left, b.y}, {right, b.y}, colour, pattern);
+  draw_line_px({a.x, bottom}, {a.x, top}, colour, pattern);
+}
+
+void Graphics::fill_row(int y, int x1, int x2, const uint8_t (&plane_bytes)[4]) {
+  const int page = video_.active_page();
+  for (int column = x1 / 8; column <= x2 / 8; ++column) {
+    const int from = std::max(x1, column * 8) - column * 8;
+    const int to = std::min(x2, column * 8 + 7) - column * 8;
+    const uint8_t mask = uint8_t((0xFF >> from) & (0xFF << (7 - to)));
+    const int at = y * kBytesPerRow + column;
+    for (int p = 0; p < 4; ++p) {
+      uint8_t& byte = video_.plane(page, p)[at];
+      byte = uint8_t((byte & ~mask) | (plane_bytes[p] & mask));
+    }
+  }
+}
+
+void Graphics::fill_box(float x1, float y1, float x2, float y2, uint8_t colour) {
+  const PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
+  const int left = std::max(std::min(a.x, b.x), clip_x1_);
+  const int right = std::min(std::max(a.x, b.x), clip_x2_);
+  const int top = std::max(std::min(a.y, b.y), clip_y1_);
+  const int bottom = std::min(std::max(a.y, b.y), clip_y2_);
+  if (left > right || top > bottom) return;
+  uint8_t bytes[4];
+  SolidBytes(colour, bytes);
+  for (int y = top; y <= bottom; ++y) fill_row(y, left, right, bytes);
+  video_.touch();
+}
+
+}  // namespace kestrand::platform
