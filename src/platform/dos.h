@@ -1,8 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +18,11 @@ enum class DosError : uint16_t {
   AccessDenied = 5,
   InvalidHandle = 6,
   InvalidDrive = 15,
+  NotSameDevice = 17,
   NoMoreFiles = 18,
+  SeekError = 25,
   WriteFault = 29,  // also a short write: the disk is full
+  ReadFault = 30,
 };
 
 namespace dos_attr {
@@ -48,55 +51,106 @@ struct DosResult {
 
 // DOS drives over host folders. Paths are DOS paths ("C:\WORK\PLAN.KTR", "..\X", "PLAN.KTR"),
 // resolved inside their drive: ".." never leaves a drive's root and nothing outside the
-// mapped folders can be named. Names are looked up without regard to case.
+// mapped folders can be named, not even through a symbolic link. Names are looked up without
+// regard to case; host names that a DOS directory could not hold (longer than 8.3, several
+// dots, characters DOS forbids, non-ASCII) are invisible. As in DOS, a name given longer
+// than 8.3 is cut to 8.3. Files carry the archive bit; a file is read-only when its host
+// permission bits deny us writing; directories are plain directories (attribute 16).
+// Every failure is a DosError; nothing throws.
 class Dos {
  public:
+  static constexpr int kFirstHandle = 5;  // 0-4 belong to the standard devices
+  static constexpr int kMaxOpenFiles = 15;
+
   // Drive letter 'A'..'Z' to host folder; the first drive mapped becomes current.
   void map_drive(char letter, const std::filesystem::path& folder);
   bool drive_mapped(char letter) const;
 
   char current_drive() const { return current_drive_; }
   bool select_drive(char letter);
-  // Full name of the current directory of a drive (0 = current drive): "C:\" or "C:\WORK".
+  // Full name of the current directory of a drive (0 = current drive): "C:\" or "C:\WORK";
+  // empty for a drive that is not mapped.
   std::string current_directory(char letter = 0) const;
+  // Changes the current directory of the drive the path names (not the current drive).
   DosError change_directory(const std::string& path);
+  DosError make_directory(const std::string& path);
 
-  // Search with wildcards * and ?; attributes as DOS takes them (hidden, system and
-  // directory entries only when asked for). "." and ".." are never returned.
+  // Search with wildcards * and ? in the 8.3 sense ("*" alone matches names without an
+  // extension, "*.*" everything); the mask may carry a drive and directory. Normal files
+  // always match; directories only when asked for with the directory bit. "." and ".." are
+  // never returned. Entries come sorted by name, so a search is the same on every host.
   DosResult<DirEntry> find_first(const std::string& mask, uint8_t attributes);
   DosResult<DirEntry> find_next();
   DosResult<uint8_t> attributes(const std::string& path) const;
 
+  // Create truncates an existing file; a new file gets an upper-case host name.
   DosResult<int> create(const std::string& path);
   DosResult<int> open(const std::string& path, OpenMode mode);
   DosResult<size_t> read(int handle, void* buffer, size_t count);
+  // Fewer bytes written than asked for means the disk is full: WriteFault, with the count
+  // written in value. Writing 0 bytes cuts the file at the current position, as DOS does.
   DosResult<size_t> write(int handle, const void* buffer, size_t count);
   DosResult<uint32_t> seek(int handle, int32_t offset, SeekFrom from);
   DosError close(int handle);
   void close_all();
+  // Refuses read-only files (AccessDenied) and directories.
   DosError remove(const std::string& path);
+  // Both names on the same drive; the new name must not exist yet.
+  DosError rename(const std::string& from, const std::string& to);
 
-  // Free clusters, or 0xFFFF for a drive that is not mapped (drive 1 = A).
+  // Free clusters (of 4 KB, at most 0xFFFE), or 0xFFFF for a drive that is not mapped
+  // (drive 0 = current, 1 = A).
   uint16_t free_space(int drive_number) const;
 
-  // The host file a DOS path names, if it lies inside a mapped drive.
+  // The host file a DOS path names, if it lies inside a mapped drive: the existing file, or
+  // where a new one would be created.
   std::optional<std::filesystem::path> host_path(const std::string& path) const;
+
+  Dos() = default;
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
+  ~Dos();
 
  private:
   struct Drive {
-    std::filesystem::path root;
+    std::filesystem::path root;          // canonical host folder
     std::vector<std::string> directory;  // components below the root, upper case
+  };
+  // A DOS path taken apart against the drives.
+  struct Resolved {
+    char drive = 0;
+    std::vector<std::string> directory;  // DOS components of the containing directory
+    std::string name;                    // last component as DOS shows it; empty for a root
+    std::filesystem::path host_directory;       // existing host folder of the container
+    std::optional<std::filesystem::path> host;  // the named entry, if it exists
+  };
+  struct Listed {
+    DirEntry entry;
+    std::filesystem::path host;
   };
   struct Search {
     std::vector<DirEntry> matches;
     size_t next = 0;
   };
-  struct OpenFile;
+  struct OpenFile {
+    int fd = -1;
+    OpenMode mode = OpenMode::Read;
+  };
+
+  DosResult<Resolved> resolve(const std::string& path) const;
+  const Drive* drive(char letter) const;
+  bool inside(char letter, const std::filesystem::path& host) const;
+  // The entries of a host folder that DOS can see, one per DOS name, sorted by name.
+  std::vector<Listed> list(char letter, const std::filesystem::path& folder) const;
+  std::optional<std::filesystem::path> lookup(char letter, const std::filesystem::path& folder,
+                                              const std::string& dos_name) const;
+  DosResult<int> open_host(const std::filesystem::path& host, int flags, OpenMode mode);
+  OpenFile* file(int handle);
+
   std::map<char, Drive> drives_;
   char current_drive_ = 'C';
   Search search_;
-  std::map<int, std::shared_ptr<OpenFile>> files_;
-  int next_handle_ = 5;
+  std::map<int, OpenFile> files_;
 };
 
 }  // namespace kestrand::platform

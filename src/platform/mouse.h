@@ -23,9 +23,12 @@ class Mouse {
   Mouse(Host& host, const Video& video);
 
   // Program side; the function numbers of the driver in brackets.
-  void reset();                                 // (0) hidden, centred, default ranges
-  void show();                                  // (1)
-  void hide();                                  // (2)
+  // (0) hidden, centred, default ranges of the current screen, arrow pointer, no presses.
+  void reset();
+  // (1) and (2): the driver's hide counter. Reset leaves it at -1; show counts up to at
+  // most 0 (visible), every hide counts down, so two hides need two shows.
+  void show();
+  void hide();
   MouseState state();                           // (3) polls the host
   int presses(MouseButtonId button);            // (5) since the last call; resets the count
   void set_x_range(int min, int max);           // (7)
@@ -38,7 +41,8 @@ class Mouse {
   // Driver position for a point on the 640 x 350 picture of the current screen.
   void move_to_screen_pixel(double px, double py);
 
-  // What a host needs to draw the pointer.
+  // What a host needs to draw the pointer. The masks and hot spot shape it on the graphics
+  // screen; on the text screen drivers mark the cell under the pointer instead.
   bool pointer_visible() const { return hide_counter_ == 0; }
   int x() const { return x_; }
   int y() const { return y_; }
@@ -49,6 +53,7 @@ class Mouse {
 
  private:
   void follow_mode();
+  void clamp_position();
   Host& host_;
   const Video& video_;
   VideoMode mode_seen_;

@@ -1,0 +1,28 @@
+#include "platform/keyboard.h"
+
+namespace kestrand::platform {
+
+bool Keyboard::key_waiting() {
+  host_.poll(PollKind::Keyboard);
+  return !buffer_.empty();
+}
+
+std::string Keyboard::read() {
+  host_.poll(PollKind::Keyboard);
+  if (buffer_.empty()) return {};
+  const KeyStroke key = buffer_.front();
+  buffer_.pop_front();
+  // Enhanced keyboards put E0h before the scan code of the grey keys; a typed character
+  // E0h (Alt+224) comes with scan code 0 and stays a character.
+  const bool extended = key.character == 0 || (key.character == 0xE0 && key.scan != 0);
+  if (extended) return std::string(1, '\0') + static_cast<char>(key.scan);
+  return std::string(1, static_cast<char>(key.character));
+}
+
+bool Keyboard::push(KeyStroke key) {
+  if (buffer_.size() >= kBufferSize) return false;
+  buffer_.push_back(key);
+  return true;
+}
+
+}  // namespace kestrand::platform

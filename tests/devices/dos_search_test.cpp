@@ -1,0 +1,120 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "devices/dos_fixture.h"
+#include "platform/dos_names.h"
+
+namespace kestrand::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DosSearch : testing::DosTest {
+  void SetUp() override {
+    DosTest::SetUp();
+    for (const char* name : {"plan.ktr", "HOUSE.KTR", "Notes.txt", "README", "long name.ktr",
+                             "toolongname.ktr", "a.b.ktr", "plan.ktrx", "\xC3\xA9t\xC3\xA9.ktr", ".hidden",
+                             "A+B.KTR", "trail."}) {
+      put(c / name, name);
+    }
+    fs::create_directories(c / "Work" / "Inner");
+    fs::create_directories(c / "old.dir");
+    fs::create_directories(c / "Very long folder");
+  }
+  std::vector<std::string> names(const std::string& mask, uint8_t attributes) {
+    std::vector<std::string> out;
+    for (auto r = dos.find_first(mask, attributes); r.ok(); r = dos.find_next()) out.push_back(r.value.name);
+    return out;
+  }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(DosSearch, MasksMatchInTheEightDotThreeSenseAndDirectoriesOnlyWhenAsked) {
+  const struct {
+    const char* mask;
+    uint8_t attributes;
+    Names found;
+  } cases[] = {
+      {"*.KTR", 0, {"HOUSE.KTR", "PLAN.KTR"}},
+      {"*.ktr", dos_attr::kDirectory, {"HOUSE.KTR", "PLAN.KTR"}},
+      {"*.*", 0, {"HOUSE.KTR", "NOTES.TXT", "PLAN.KTR", "README"}},
+      {"*.*", dos_attr::kDirectory, {"HOUSE.KTR", "NOTES.TXT", "OLD.DIR", "PLAN.KTR", "README", "WORK"}},
+      {"*", dos_attr::kDirectory, {"README", "WORK"}},
+      {"P?AN.*", 0, {"PLAN.KTR"}},
+      {"????.*", 0, {"PLAN.KTR"}},
+      {"H*.K*", 0, {"HOUSE.KTR"}},
+      {"plan.ktr", 0, {"PLAN.KTR"}},
+      {"PLAN.KT", 0, {}},
+      {"C:\\WORK\\*.*", dos_attr::kDirectory, {"INNER"}},
+      {"C:*.TXT", 0, {"NOTES.TXT"}},
+      {"NOSUCH\\*.*", 0, {}},
+      {"E:\\*.*", 0, {}},
+  };
+  for (const auto& k : cases) EXPECT_EQ(names(k.mask, k.attributes), k.found) << k.mask;
+}
+
+TEST_F(DosSearch, FailedSearchesSayWhy) {
+  EXPECT_EQ(dos.find_first("*.DWG", 0).error, DosError::NoMoreFiles);
+  EXPECT_EQ(dos.find_first("NOSUCH\\*.*", 0).error, DosError::PathNotFound);
+  EXPECT_EQ(dos.find_first("E:*.*", 0).error, DosError::InvalidDrive);
+  EXPECT_EQ(dos.find_next().error, DosError::NoMoreFiles);
+}
+
+TEST_F(DosSearch, SubdirectoryListingHasNoDotEntries) {
+  ASSERT_EQ(dos.change_directory("WORK"), DosError::None);
+  put(c / "Work" / "x.ktr", "x");
+  EXPECT_EQ(names("*.*", dos_attr::kDirectory), (Names{"INNER", "X.KTR"}));
+}
+
+TEST_F(DosSearch, ReadOnlyComesFromThePermissionBitsEvenForRoot) {
+  fs::permissions(c / "HOUSE.KTR", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto house = dos.find_first("HOUSE.KTR", 0);
+  ASSERT_TRUE(house.ok());
+  EXPECT_EQ(house.value.attributes, dos_attr::kArchive | dos_attr::kReadOnly);
+  EXPECT_EQ(house.value.size, 9u);
+  EXPECT_EQ(dos.attributes("house.ktr").value, dos_attr::kArchive | dos_attr::kReadOnly);
+  EXPECT_EQ(dos.attributes("PLAN.KTR").value, dos_attr::kArchive);
+  EXPECT_EQ(dos.attributes("WORK").value, dos_attr::kDirectory);
+  EXPECT_EQ(dos.attributes("NOSUCH.KTR").error, DosError::FileNotFound);
+
+  EXPECT_EQ(dos.remove("HOUSE.KTR"), DosError::AccessDenied);
+  EXPECT_EQ(dos.open("HOUSE.KTR", OpenMode::Write).error, DosError::AccessDenied);
+  EXPECT_EQ(dos.create("HOUSE.KTR").error, DosError::AccessDenied);
+  EXPECT_EQ(read_through_dos("HOUSE.KTR"), "HOUSE.KTR");  // reading is still allowed
+  EXPECT_TRUE(fs::exists(c / "HOUSE.KTR"));
+}
+
+TEST(DosNames, HostNamesADosDirectoryCouldNotHoldAreInvisible) {
+  const struct {
+    const char* host;
+    const char* dos;  // nullptr: not shown
+  } cases[] = {
+      {"plan.ktr", "PLAN.KTR"}, {"README", "README"},     {"12345678.123", "12345678.123"},
+      {"$~_{}.'`!", "$~_{}.'`!"}, {"123456789", nullptr},   {"a.1234", nullptr},
+      {"a.b.c", nullptr},       {"trail.", nullptr},        {".profile", nullptr},
+      {".", nullptr},           {"..", nullptr},            {"two words", nullptr},
+      {"a+b", nullptr},         {"a[1]", nullptr},          {"caf\xC3\xA9", nullptr},
+  };
+  for (const auto& k : cases) {
+    const auto shown = dos_names::from_host(k.host);
+    if (k.dos == nullptr) {
+      EXPECT_FALSE(shown) << k.host;
+    } else {
+      EXPECT_EQ(shown.value_or("<hidden>"), k.dos) << k.host;
+    }
+  }
+}
+
+TEST(DosNames, NamesAProgramGivesAreCutToEightDotThreeLikeDosDoes) {
+  EXPECT_EQ(dos_names::from_program("verylongname.ktrx").value_or("<bad>"), "VERYLONG.KTR");
+  EXPECT_EQ(dos_names::from_program("plan").value_or("<bad>"), "PLAN");
+  EXPECT_FALSE(dos_names::from_program("a b.ktr"));
+  EXPECT_FALSE(dos_names::from_program(".ktr"));
+  EXPECT_FALSE(dos_names::from_program("a.b.c"));
+  EXPECT_FALSE(dos_names::from_program("*.ktr"));
+}
+
+}  // namespace
+}  // namespace kestrand::platform

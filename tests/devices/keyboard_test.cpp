@@ -1,0 +1,53 @@
+#include "platform/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "devices/fake_host.h"
+
+namespace kestrand::platform {
+namespace {
+
+using testing::FakeHost;
+
+TEST(Keyboard, ReadsKeysInTheOrderTypedAndExtendedKeysAsZeroAndScan) {
+  FakeHost host;
+  Keyboard keyboard(host);
+  keyboard.push({'a', 0x1E});
+  keyboard.push({0, 0x4B});     // Left arrow
+  keyboard.push({0xE0, 0x48});  // grey Up arrow of an enhanced keyboard
+  keyboard.push({0xE0, 0});     // the character E0h typed on the keypad
+  EXPECT_EQ(keyboard.read(), "a");
+  EXPECT_EQ(keyboard.read(), std::string("\0K", 2));
+  EXPECT_EQ(keyboard.read(), std::string("\0H", 2));
+  EXPECT_EQ(keyboard.read(), "\xE0");
+  EXPECT_EQ(keyboard.read(), "");
+}
+
+TEST(Keyboard, FullBufferRefusesTheSixteenthKeyUntilOneIsRead) {
+  FakeHost host;
+  Keyboard keyboard(host);
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(keyboard.push({static_cast<uint8_t>('a' + i), 0}));
+  EXPECT_FALSE(keyboard.push({'z', 0}));
+  EXPECT_EQ(keyboard.read(), "a");
+  EXPECT_TRUE(keyboard.push({'z', 0}));
+  std::string rest;
+  while (keyboard.key_waiting()) rest += keyboard.read();
+  EXPECT_EQ(rest, "bcdefghijklmnoz");
+}
+
+TEST(Keyboard, ProgramSideAsksTheHostFirstSoKeysTypedMeanwhileArrive) {
+  FakeHost host;
+  Keyboard keyboard(host);
+  host.on_poll = [&](PollKind kind) {
+    if (kind == PollKind::Keyboard && keyboard.buffer_empty()) keyboard.push({'q', 0x10});
+  };
+  EXPECT_TRUE(keyboard.key_waiting());
+  EXPECT_EQ(keyboard.read(), "q");
+  EXPECT_EQ(host.polls, (std::vector<PollKind>{PollKind::Keyboard, PollKind::Keyboard}));
+  host.on_poll = nullptr;
+  keyboard.push({'x', 0});  // host side: no poll
+  EXPECT_EQ(host.polls.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kestrand::platform
