@@ -1,0 +1,214 @@
+#include "host/headless/script.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+#include "host/headless/key_names.h"
+
+namespace kestrand::host {
+
+namespace {
+
+Step KeyPress(platform::KeyStroke key) {
+  Step step;
+  step.kind = StepKind::Key;
+  step.key = key;
+  return step;
+}
+
+Step Shift(bool down) {
+  Step step;
+  step.kind = StepKind::Shift;
+  step.down = down;
+  return step;
+}
+
+Step MouseMove(int x, int y) {
+  Step step;
+  step.kind = StepKind::MouseMove;
+  step.x = x;
+  step.y = y;
+  return step;
+}
+
+Step Button(platform::MouseButtonId button, bool down) {
+  Step step;
+  step.kind = StepKind::Button;
+  step.button = button;
+  step.down = down;
+  return step;
+}
+
+Step Wait(uint64_t length_us) {
+  Step step;
+  step.kind = StepKind::Wait;
+  step.length_us = length_us;
+  return step;
+}
+
+Step Shot(std::string file) {
+  Step step;
+  step.kind = StepKind::Shot;
+  step.file = std::move(file);
+  return step;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    const size_t start = at;
+    while (at < line.size() && !IsBlank(line[at])) ++at;
+    if (at > start) words.push_back(line.substr(start, at - start));
+  }
+  return words;
+}
+
+// One code point of UTF-8 from the front of text; nothing when the bytes are not UTF-8.
+std::optional<char32_t> NextCodePoint(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || length > text.size()) return std::nullopt;
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (next & 0x3F);
+  }
+  text.remove_prefix(length);
+  return code;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view word) {
+  Number value{};
+  const auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (failure != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<platform::MouseButtonId> ParseButton(std::string_view word) {
+  if (word == "left") return platform::MouseButtonId::Left;
+  if (word == "right") return platform::MouseButtonId::Right;
+  return std::nullopt;
+}
+
+// Steps of one line, or a complaint; the line holds at least a command word.
+class LineParser {
+ public:
+  explicit LineParser(std::string_view line) : line_(line), words_(Words(line)) {}
+
+  std::string parse(std::vector<Step>& steps) {
+    const std::string_view command = words_[0];
+    if (command == "type") return parse_type(steps);
+    if (command == "key") {
+      // The key is taken as it stands, so that `key #` types a '#'.
+      if (!arguments(1)) return "key needs one key: a character or a key name";
+      const std::optional<platform::KeyStroke> key = ParseKey(words_[1]);
+      if (!key) return "unknown key \"" + std::string(words_[1]) + "\"";
+      steps.push_back(KeyPress(*key));
+      return {};
+    }
+    if (command == "shift") {
+      if (!arguments(1) || (words_[1] != "down" && words_[1] != "up")) return "shift needs down or up";
+      steps.push_back(Shift(words_[1] == "down"));
+      return {};
+    }
+    if (command == "mouse") {
+      const auto x = arguments(2) ? ParseNumber<int>(words_[1]) : std::nullopt;
+      const auto y = arguments(2) ? ParseNumber<int>(words_[2]) : std::nullopt;
+      if (!x || !y) return "mouse needs two whole numbers X Y";
+      steps.push_back(MouseMove(*x, *y));
+      return {};
+    }
+    if (command == "press" || command == "release" || command == "click") {
+      const auto button = arguments(1) ? ParseButton(words_[1]) : std::nullopt;
+      if (!button) return std::string(command) + " needs left or right";
+      if (command != "release") steps.push_back(Button(*button, true));
+      if (command == "click") steps.push_back(Wait(kClickHoldUs));
+      if (command != "press") steps.push_back(Button(*button, false));
+      return {};
+    }
+    if (command == "wait") {
+      constexpr uint64_t kLongestMs = std::numeric_limits<uint64_t>::max() / 1000;
+      const auto ms = arguments(1) ? ParseNumber<uint64_t>(words_[1]) : std::nullopt;
+      if (!ms || *ms > kLongestMs) return "wait needs a whole number of milliseconds";
+      steps.push_back(Wait(*ms * 1000));
+      return {};
+    }
+    if (command == "shot") {
+      if (!arguments(1)) return "shot needs one file name";
+      steps.push_back(Shot(std::string(words_[1])));
+      return {};
+    }
+    return "unknown command \"" + std::string(command) + "\"";
+  }
+
+ private:
+  // True when the command has exactly this many arguments, a trailing comment aside.
+  bool arguments(size_t count) const {
+    if (words_.size() <= count) return false;
+    return words_.size() == count + 1 || words_[count + 1].starts_with('#');
+  }
+
+  static std::optional<platform::KeyStroke> ParseKey(std::string_view word) {
+    std::string_view rest = word;
+    const std::optional<char32_t> first = NextCodePoint(rest);
+    if (first && rest.empty()) return KeyFromCharacter(*first);
+    return KeyFromName(word);
+  }
+
+  // Everything after the blank that follows the command is typed, blanks and '#' alike.
+  std::string parse_type(std::vector<Step>& steps) const {
+    const size_t command_end = line_.find_first_of(" \t");
+    std::string_view text = command_end == std::string_view::npos ? "" : line_.substr(command_end + 1);
+    if (text.empty()) return "type needs a text";
+    while (!text.empty()) {
+      const std::optional<char32_t> character = NextCodePoint(text);
+      if (!character) return "type text is not UTF-8";
+      const std::optional<platform::KeyStroke> key = KeyFromCharacter(*character);
+      if (!key) return "no key types character U+" + Hex(*character);
+      steps.push_back(KeyPress(*key));
+    }
+    return {};
+  }
+
+  static std::string Hex(char32_t code) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<uint32_t>(code), 16).ptr;
+    std::string text(digits, end);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
+  }
+
+  std::string_view line_;
+  std::vector<std::string_view> words_;
+};
+
+}  // namespace
+
+std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string& error) {
+  std::vector<Step> steps;
+  int number = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++number;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::string complaint = LineParser(line).parse(steps);
+    if (!complaint.empty()) {
+      error = "script line " + std::to_string(number) + ": " + complaint + ": " + std::string(line);
+      return std::nullopt;
+    }
+  }
+  return steps;
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+
+namespace kestrand::host {
+
+enum class StepKind { Key, Shift, MouseMove, Button, Wait, Shot };
+
+// What one script line asks of the host, in the order the host carries it out; each
+// kind uses the fields named beside it.
+struct Step {
+  StepKind kind = StepKind::Wait;
+  platform::KeyStroke key{};                                        // Key
+  bool down = false;                                                // Shift, Button
+  platform::MouseButtonId button = platform::MouseButtonId::Left;  // Button
+  int x = 0, y = 0;                                                 // MouseMove
+  uint64_t length_us = 0;                                           // Wait
+  std::string file;                                                 // Shot
+};
+
+// A click is a press and, this much later, the release.
+inline constexpr uint64_t kClickHoldUs = 10'000;
+
+// The whole script as steps (`type` gives one key step a character, `click` a press, a
+// wait and a release). A malformed line gives nothing and an error naming its number
+// and text.
+std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string& error);
+
+}  // namespace kestrand::host

@@ -1,0 +1,59 @@
+#include "host/headless/session.h"
+
+#include "host/drives.h"
+#include "host/headless/outputs.h"
+#include "host/png_writer.h"
+
+namespace kestrand::host {
+
+namespace {
+
+// Writes the output files the options name; the names of those that failed.
+std::vector<std::string> WriteOutputs(const Options& options, const ScriptRun& run) {
+  std::vector<std::string> failed;
+  const platform::Video& video = run.pc->video;
+  if (!options.screenshot.empty() && !WriteScreenshot(video, options.screenshot)) failed.push_back(options.screenshot);
+  if (!options.text.empty() && !WriteScreenText(video, options.text)) failed.push_back(options.text);
+  if (!options.plane1.empty() && !WritePlane1(video, options.plane1)) failed.push_back(options.plane1);
+  if (!options.tones.empty() && !WriteTones(run.tones, options.tones)) failed.push_back(options.tones);
+  return failed;
+}
+
+}  // namespace
+
+ScriptRun RunScript(const std::string& script_text, const Options& options, const ProgramEntry& program) {
+  ScriptRun run;
+  std::string error;
+  auto steps = ParseScript(script_text, error);
+  run.host = std::make_unique<VirtualClockHost>(steps ? std::move(*steps) : std::vector<Step>{});
+  run.pc = std::make_unique<platform::Pc>(*run.host, options.hardware);
+  run.host->attach(*run.pc);
+  if (!steps) {
+    run.exit_code = 2;
+    run.message = error;
+    return run;
+  }
+  if (!MapDrives(options, run.pc->dos, error)) {
+    run.exit_code = 1;
+    run.message = error;
+    return run;
+  }
+  try {
+    program(*run.pc);
+  } catch (const platform::PowerOff& off) {
+    run.exit_code = off.exit_code;
+  }
+  if (run.exit_code == 3) run.message = "the run did not end within 24 hours of virtual time";
+  run.tones = run.host->tones();
+  std::vector<std::string> failed = run.host->failures();
+  for (std::string& file : WriteOutputs(options, run)) failed.push_back(std::move(file));
+  if (!failed.empty()) {
+    if (!run.message.empty()) run.message += "; ";
+    run.message += "cannot write " + failed.front();
+    for (size_t i = 1; i < failed.size(); ++i) run.message += ", " + failed[i];
+    if (run.exit_code == 0) run.exit_code = 1;
+  }
+  return run;
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/program.h"
+#include "host/headless/virtual_host.h"
+#include "host/options.h"
+#include "platform/pc.h"
+
+namespace kestrand::host {
+
+// What a script run leaves: the exit status (0 done, 1 bad drive or output file, 2 bad
+// script line, 3 still running after 24 virtual hours), its message, the tones, and the
+// machine as the program left it, for tests to inspect.
+struct ScriptRun {
+  int exit_code = 0;
+  std::string message;
+  std::vector<Tone> tones;
+  std::unique_ptr<VirtualClockHost> host;
+  std::unique_ptr<platform::Pc> pc;  // after host: it holds a reference to it
+};
+
+using ProgramEntry = std::function<void(platform::Pc&)>;
+
+// Runs a program (the real one unless a test gives its own) against script text on a
+// virtual clock, with the drives, hardware and output files of the options.
+ScriptRun RunScript(const std::string& script_text, const Options& options,
+                    const ProgramEntry& program = RunKestrand);
+
+}  // namespace kestrand::host

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/headless/script.h"
+#include "platform/host.h"
+#include "platform/pc.h"
+
+namespace kestrand::host {
+
+struct Tone {
+  double frequency_hz = 0;
+  double length_ticks = 0;
+};
+
+inline constexpr uint64_t kPollStepUs = 100;
+inline constexpr uint64_t kRunLimitUs = 24ull * 60 * 60 * 1'000'000;
+
+// A host on a virtual clock that plays a script into the PC as the program polls.
+// Every poll moves the clock on a little, so every waiting loop of the program ends.
+class VirtualClockHost : public platform::Host {
+ public:
+  explicit VirtualClockHost(std::vector<Step> steps) : steps_(std::move(steps)) {}
+  void attach(platform::Pc& pc) { pc_ = &pc; }
+
+  void poll(platform::PollKind kind) override;
+  uint64_t now_us() const override { return now_us_; }
+  void tone(double frequency_hz, double length_ticks) override { tones_.push_back({frequency_hz, length_ticks}); }
+
+  const std::vector<Tone>& tones() const { return tones_; }
+  // Screenshots of `shot` lines that could not be written.
+  const std::vector<std::string>& failures() const { return failures_; }
+  bool script_done() const { return next_ == steps_.size() && !waiting_; }
+
+ private:
+  void run_steps();
+  // Carries out one step; false when it has to wait for a later poll.
+  bool run(const Step& step);
+
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  bool waiting_ = false;
+  uint64_t wait_end_us_ = 0;
+  uint64_t now_us_ = 0;
+  platform::Pc* pc_ = nullptr;
+  std::vector<Tone> tones_;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace kestrand::host

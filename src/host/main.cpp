@@ -1,0 +1,25 @@
+#include <iostream>
+#include <string>
+
+#include "host/headless/runner.h"
+#include "host/options.h"
+#include "host/sdl/window_host.h"
+
+int main(int argc, char** argv) {
+  using namespace kestrand::host;
+  std::string error;
+  const auto options = ParseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "kestrand: " << error << "\nTry 'kestrand --help' for the options.\n";
+    return 1;
+  }
+  if (options->help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "kestrand " KESTRAND_VERSION "\n";
+    return 0;
+  }
+  return options->headless ? RunHeadless(*options) : RunWindow(*options);
+}

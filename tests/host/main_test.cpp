@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/script_run.h"
+
+namespace kestrand::host {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::TempFolder;
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs the kestrand executable in a folder.
+Outcome Kestrand(const TempFolder& folder, const std::string& arguments) {
+  const std::string command = "cd '" + folder.path().string() + "' && '" KESTRAND_BINARY "' " + arguments + " 2>&1";
+  Outcome outcome;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
+  const int status = pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+TEST(Executable, VersionAndHelpPrintAndSucceed) {
+  TempFolder folder;
+  const Outcome version = Kestrand(folder, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "kestrand 2.0.0\n");
+  const Outcome help = Kestrand(folder, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.output, HasSubstr("--script FILE"));
+}
+
+TEST(Executable, BadOptionFailsWithTheMessageAndAHintAtTheUsage) {
+  TempFolder folder;
+  const Outcome outcome = Kestrand(folder, "--headless --scrpit run.txt");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("--scrpit"));
+  EXPECT_THAT(outcome.output, HasSubstr("--help"));
+}
+
+TEST(Executable, HeadlessRunReportsScriptAndDriveProblemsByStatus) {
+  TempFolder folder;
+  folder.write("bad.txt", "# fine so far\nkey Enter\nkey Hyper\n");
+  const Outcome bad_line = Kestrand(folder, "--headless --script bad.txt");
+  EXPECT_EQ(bad_line.status, 2);
+  EXPECT_THAT(bad_line.output, HasSubstr("bad.txt: script line 3"));
+  EXPECT_THAT(bad_line.output, HasSubstr("key Hyper"));
+
+  folder.write("empty.txt", "");
+  const Outcome no_drive = Kestrand(folder, "--headless --script empty.txt --drive A=missing");
+  EXPECT_EQ(no_drive.status, 1);
+  EXPECT_THAT(no_drive.output, HasSubstr("missing"));
+
+  const Outcome no_script = Kestrand(folder, "--headless --script nothing.txt");
+  EXPECT_EQ(no_script.status, 1);
+  EXPECT_THAT(no_script.output, HasSubstr("nothing.txt"));
+}
+
+TEST(Executable, HeadlessRunOfTheProgramEndsWhenItWaitsForAKeyAndLeavesTheFiles) {
+  TempFolder folder;
+  folder.write("empty.txt", "");
+  const Outcome outcome = Kestrand(folder, "--headless --script empty.txt --text screen.txt --screenshot s.png");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output, "");
+  EXPECT_GE(folder.read("screen.txt").size(), 25u * 81u);
+  EXPECT_TRUE(folder.exists("s.png"));
+}
+
+}  // namespace
+}  // namespace kestrand::host
