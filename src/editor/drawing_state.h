@@ -28,4 +28,7 @@ struct DrawingState {
   std::array<uint16_t, 16> CursorSprite{};
 };
 
+// A double quote as the unit mark means inches; anything else counts as feet.
+inline bool InchScale(const DrawingState& g) { return !g.UnitMark.empty() && g.UnitMark[0] == '"'; }
+
 }  // namespace kestrand

@@ -1,13 +1,12 @@
 #pragma once
-#include <cstdint>
 
 #include "editor/program.h"
 
 namespace kestrand {
 
+// The drawing editor; returns once the user has left the drawing, with the undo ring reset.
 void EditorLoop(Program& p);
-void DrawToCursor(Program& p, uint16_t& style, int16_t& colour);
-// The "Changes not saved! OK to lose 'em? (Y/N)" question; true for Y.
+// The "Changes not saved! OK to lose 'em? (Y/N)" question on row 25; true for Y.
 bool ConfirmLoseChanges(Program& p);
 
 }  // namespace kestrand

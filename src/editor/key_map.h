@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+namespace kestrand {
+
+// What a key does in the editor, decided from its key code alone.
+enum class EditorCommand : uint8_t {
+  Nothing,
+  FineMove,  // by FineStep along (dx, dy)
+  UnitMove,  // by UnitStep along (dx, dy)
+  SolidLine,
+  DottedLine,
+  EraseLine,
+  Box,
+  DottedBox,
+  EraseBlock,
+  InsertText,
+  Fill,  // with fill_pattern 1 to 10
+  Undo,
+  Help,
+  MoveStartPoint,
+  PreviousStartPoint,
+  ReturnToGrid,
+  ReturnToCentre,
+  Leave,
+};
+
+struct KeyCommand {
+  EditorCommand command = EditorCommand::Nothing;
+  int8_t dx = 0, dy = 0;  // -1, 0 or 1 step; y grows downward
+  int8_t fill_pattern = 0;
+  bool operator==(const KeyCommand&) const = default;
+};
+
+// KeyCode: the upper-cased character code, or minus the scan code of an extended key.
+KeyCommand EditorKeyCommand(int16_t KeyCode);
+
+}  // namespace kestrand

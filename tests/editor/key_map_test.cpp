@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "editor/key_map.h"
+
+namespace kestrand {
+namespace {
+
+using enum EditorCommand;
+
+TEST(EditorKeyCommand, MapsEveryKeyOfTheEditor) {
+  struct Case {
+    int16_t key_code;
+    KeyCommand command;
+  };
+  const Case cases[] = {
+      {'6', {FineMove, 1, 0}},    {'3', {FineMove, 1, 1}},   {'2', {FineMove, 0, 1}},
+      {'1', {FineMove, -1, 1}},   {'4', {FineMove, -1, 0}},  {'7', {FineMove, -1, -1}},
+      {'8', {FineMove, 0, -1}},   {'9', {FineMove, 1, -1}},  {'5', {}},
+      {'0', {}},                  {-77, {UnitMove, 1, 0}},   {-81, {UnitMove, 1, 1}},
+      {-80, {UnitMove, 0, 1}},    {-79, {UnitMove, -1, 1}},  {-75, {UnitMove, -1, 0}},
+      {-71, {UnitMove, -1, -1}},  {-72, {UnitMove, 0, -1}},  {-73, {UnitMove, 1, -1}},
+      {'L', {SolidLine}},         {-38, {DottedLine}},       {'E', {EraseLine}},
+      {'B', {Box}},               {-48, {DottedBox}},        {-18, {EraseBlock}},
+      {'T', {InsertText}},        {-120, {Fill, 0, 0, 1}},   {-128, {Fill, 0, 0, 9}},
+      {-129, {Fill, 0, 0, 10}},   {8, {Undo}},               {-59, {Help}},
+      {'M', {MoveStartPoint}},    {'*', {PreviousStartPoint}}, {'G', {ReturnToGrid}},
+      {'C', {ReturnToCentre}},    {'Q', {Leave}},            {27, {Leave}},
+      // Keys without a command here: lower case (the loop upper-cases first), the file
+      // and print keys, other letters and extended keys next to the fills.
+      {'l', {}},                  {-60, {}},                 {-61, {}},
+      {-62, {}},                  {-63, {}},                 {-68, {}},
+      {'A', {}},                  {13, {}},                  {-119, {}},
+      {-130, {}},                 {0, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EditorKeyCommand(c.key_code), c.command) << c.key_code;
+}
+
+}  // namespace
+}  // namespace kestrand
