@@ -1,0 +1,129 @@
+#include "screens/menu_select.h"
+
+#include "editor/keys.h"
+#include "pointer/mouse.h"
+
+namespace kestrand {
+namespace {
+
+constexpr int16_t kTab = 9, kShiftTab = -15, kLeft = -75, kRight = -77;
+constexpr int16_t kEnter = 13, kEsc = 27;
+
+class Menu {
+ public:
+  Menu(Program& p, const std::vector<int16_t>& columns, const std::vector<std::string>& texts)
+      : console_(p.pc.console),
+        columns_(columns),
+        texts_(texts),
+        row_(console_.row()),
+        foreground_(console_.foreground()),
+        background_(console_.background()) {}
+
+  int count() const { return int(texts_.size()); }
+  int row() const { return row_; }
+  const std::string& text(int i) const { return texts_[size_t(i)]; }
+
+  // The cell of an item: a blank, its text, a blank.
+  bool cell_holds(int i, int column) const {
+    const int first = columns_[size_t(i)];
+    return first <= column && column <= first + int(text(i).size()) + 1;
+  }
+
+  // The highlight exchanges the normal colours; the console keeps only the low three
+  // bits of a background, as the text screen shows it.
+  void draw_item(int i, bool highlighted) {
+    if (highlighted) console_.set_colours(background_, foreground_);
+    console_.locate(row_, columns_[size_t(i)]);
+    console_.print(" " + text(i) + " ");
+    normal_colours();
+  }
+
+  void draw_all(int sel) {
+    for (int i = 0; i < count(); ++i) draw_item(i, false);
+    draw_item(sel, true);
+  }
+
+  void normal_colours() { console_.set_colours(foreground_, background_); }
+
+ private:
+  platform::Console& console_;
+  const std::vector<int16_t>& columns_;
+  const std::vector<std::string>& texts_;
+  int row_;
+  int foreground_, background_;
+};
+
+// Polls keyboard and mouse until a key arrives; holding the left button on an item
+// highlights it, and a second press within the click window stands for Enter.
+std::string WaitForChoice(Program& p, Menu& menu, int& sel) {
+  for (;;) {
+    std::string key = p.pc.keyboard.read();
+    if (MouseButton(p, 1) == 1 && MousePosition(p, 1) == menu.row()) {
+      const int x = MousePosition(p, 0);
+      for (int i = 0; i < menu.count(); ++i) {
+        if (!menu.cell_holds(i, x)) continue;
+        HideMousePointer(p);
+        menu.draw_item(sel, false);
+        sel = i;
+        menu.draw_item(i, true);
+        ShowMousePointer(p);
+        if (MousePressedAgain(p) != 0) key.assign(1, char(kEnter));
+      }
+    }
+    if (!key.empty()) return key;
+  }
+}
+
+// The first item whose text begins with the key, upper-cased; extended keys never match.
+int FirstLetterMatch(const Menu& menu, const std::string& key) {
+  if (key.size() != 1) return -1;
+  const char letter = char(KeyCodeOf(key, true));
+  for (int i = 0; i < menu.count(); ++i) {
+    if (!menu.text(i).empty() && menu.text(i)[0] == letter) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string MenuSelect(Program& p, const std::vector<int16_t>& ItemColumns,
+                       const std::vector<std::string>& ItemTexts) {
+  p.pc.console.show_cursor(false);
+  Menu menu(p, ItemColumns, ItemTexts);
+  if (menu.count() == 0) return std::string();
+  int sel = 0;
+  for (;;) {
+    if (sel == menu.count()) sel = 0;
+    if (sel == -1) sel = menu.count() - 1;
+    menu.draw_all(sel);
+    // Two shows, so that a pointer hidden twice before still appears; extra shows are harmless.
+    ShowMousePointer(p);
+    ShowMousePointer(p);
+
+    const std::string key = WaitForChoice(p, menu, sel);
+    HideMousePointer(p);
+
+    if (const int match = FirstLetterMatch(menu, key); match >= 0) {
+      menu.draw_all(match);
+      return menu.text(match);
+    }
+    switch (KeyCodeOf(key, false)) {
+      case kTab:
+      case kRight:
+        ++sel;
+        break;
+      case kShiftTab:
+      case kLeft:
+        --sel;
+        break;
+      case kEnter:
+        return menu.text(sel);
+      case kEsc:
+        return std::string();
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace kestrand

@@ -1,0 +1,121 @@
+#include "screens/new_drawing_dialog.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "editor/coords.h"
+#include "editor/keys.h"
+#include "pointer/mouse.h"
+#include "screens/frame.h"
+#include "screens/line_input.h"
+#include "screens/menu_select.h"
+#include "screens/screen_size.h"
+
+namespace kestrand {
+namespace {
+
+constexpr int16_t kEnter = 13;
+constexpr int kMinWidth = 2, kMaxWidth = 999;
+
+void Write(platform::Console& console, int row, int column, const std::string& text) {
+  console.locate(row, column);
+  console.print(text);
+}
+
+void DrawExplanation(platform::Console& console) {
+  console.set_colours(0, 3);
+  Write(console, 7, 35, " Ready to start a new KESTRAND drawing! ");
+  console.set_colours(3, 0);
+  struct Line {
+    int row;
+    const char* text;
+  };
+  static constexpr Line kLines[] = {
+      {9, "Specify a number between 2 and 999 that"},
+      {10, "will represent the width of the screen."},
+      {11, "You will then be prompted for the unit"},
+      {12, "of measure, either feet or inches."},
+      {14, "You should choose a screen width that"},
+      {15, "is somewhat wider than the project you"},
+      {16, "are planning, to allow room to work"},
+      {17, "around the edges."},
+      {18, "FOR EXAMPLE:"},
+      {20, "when designing a room that is to be 12'"},
+      {21, "wide, choose a screen width of 16 feet."},
+  };
+  for (const Line& line : kLines) Write(console, line.row, 35, line.text);
+}
+
+// Asks until Enter confirms a text whose leading number, cut to its whole part, is 2-999.
+int16_t AskWidth(Program& p) {
+  platform::Console& console = p.pc.console;
+  console.set_colours(3, 0);
+  DrawFrame(p, 7, 7, 30, 10);
+  console.set_colours(2, 0);
+  Write(console, 8, 10, "What is the length");
+  Write(console, 9, 11, "of the drawing?");
+  std::string text;
+  int16_t exit_key = 0;
+  double width = 0;
+  do {
+    LineInput(p, text, 27, 29, exit_key);
+    width = std::trunc(LeadingNumber(text));
+  } while (exit_key != kEnter || width < kMinWidth || width > kMaxWidth);
+  console.set_colours(0, 0);
+  DrawFrame(p, 7, 7, 30, 10);
+  return int16_t(width);
+}
+
+bool AskFeet(Program& p) {
+  platform::Console& console = p.pc.console;
+  console.set_colours(3, 0);
+  DrawFrame(p, 7, 10, 30, 14);
+  console.set_colours(2, 0);
+  Write(console, 11, 9, "What unit of measure?");
+  console.locate(13, 1);
+  const std::vector<int16_t> columns = {11, 19};
+  const std::vector<std::string> units = {"Feet", "Inches"};
+  std::string unit;
+  while (unit.empty()) unit = MenuSelect(p, columns, units);
+  console.set_colours(0, 0);
+  DrawFrame(p, 7, 10, 30, 14);
+  return unit == units[0];
+}
+
+void ShowScreenSize(Program& p, const ScreenSizeText& size) {
+  platform::Console& console = p.pc.console;
+  console.set_colours(3, 0);
+  DrawFrame(p, 7, 14, 30, 21);
+  console.set_colours(5, 0);
+  Write(console, 15, 10, "Screen size will be");
+  Write(console, 17, size.column, size.width + "x" + size.height + " ");
+  console.set_colours(2, 0);
+  Write(console, 19, 10, "Any key to continue");
+  Write(console, 20, 10, "or Esc to start over");
+}
+
+}  // namespace
+
+bool NewDrawingDialog(Program& p) {
+  p.g.FileName = "NO FILE";
+  DrawLowerPanel(p);
+  DrawExplanation(p.pc.console);
+
+  const int16_t width = AskWidth(p);
+  const bool feet = AskFeet(p);
+  p.g.ScreenWidth = width;
+  p.g.UnitMark = feet ? "'" : "\"";
+  ShowScreenSize(p, ScreenSize(p.g.ScreenWidth, feet));
+
+  if (WaitForKey(p) == "\x1b") {
+    p.pc.console.clear_rows(6, 25);
+    return false;
+  }
+  EnterGraphicsScreen(p);
+  ShowStatusLine(p);
+  SetUpDrawingArea(p);
+  return true;
+}
+
+}  // namespace kestrand

@@ -1,0 +1,97 @@
+#include "screens/opening_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "screens/frame.h"
+#include "screens/menu_select.h"
+#include "screens/new_drawing_dialog.h"
+
+namespace kestrand {
+namespace {
+
+const std::vector<int16_t> kItemColumns = {16, 32, 48, 58};
+const std::vector<std::string> kItems = {"New Drawing", "Load Drawing", "Set Up", "QUIT"};
+constexpr int kMenuRow = 3;
+// Printer control register values: initialise asserted with the printer selected, then
+// released.
+constexpr uint8_t kPrinterInitialise = 8, kPrinterRelease = 12;
+
+void Write(platform::Console& console, int row, int column, const std::string& text) {
+  console.locate(row, column);
+  console.print(text);
+}
+
+void DrawOpeningScreen(Program& p) {
+  platform::Console& console = p.pc.console;
+  console.set_colours(12, 0);
+  console.clear_screen();
+  DrawFrame(p, 1, 1, 79, 24);
+
+  console.set_colours(4, 7);
+  Write(console, 1, 27, " Kestrand Drafting System ");
+  Write(console, 8, 10, " New Drawing ");
+  Write(console, 12, 10, " Load Drawing ");
+  Write(console, 16, 10, " Set Up ");
+  Write(console, 20, 10, " QUIT ");
+
+  console.set_colours(1, 7);
+  Write(console, 24, 17, " Kestrand Drafting System, version 2.0 ");
+
+  console.set_colours(3, 0);
+  Write(console, 8, 25, "- Specify the scale and start a new drawing.");
+  Write(console, 12, 26, "- Recall or Delete a previously saved drawing.");
+  Write(console, 16, 20, "- Configure KESTRAND drives, paths,print options, etc.");
+  Write(console, 20, 18, "- Exit to DOS");
+  DrawFrame(p, 14, 2, 64, 4);
+}
+
+std::string ChooseItem(Program& p) {
+  platform::Console& console = p.pc.console;
+  console.locate(kMenuRow, 1);
+  console.set_colours(2, 0);
+  std::string choice;
+  while (choice.empty()) choice = MenuSelect(p, kItemColumns, kItems);
+  // Black on black blanks the menu box; the menu row stays above the dialog that follows.
+  console.set_colours(0, 0);
+  DrawFrame(p, 14, 2, 64, 4);
+  console.set_colours(2, 0);
+  return choice;
+}
+
+void Quit(Program& p, const std::string& StartDirectory) {
+  platform::Console& console = p.pc.console;
+  if (p.g.PrinterUsed == -1) {
+    p.pc.printer.control(kPrinterInitialise);
+    p.pc.printer.control(kPrinterRelease);
+  }
+  console.set_colours(2, 0);
+  console.clear_screen();
+  if (!StartDirectory.empty()) {
+    p.pc.dos.select_drive(StartDirectory[0]);
+    p.pc.dos.change_directory(StartDirectory);
+  }
+  console.set_colours(7, 0);
+  console.clear_screen();
+}
+
+}  // namespace
+
+bool OpeningMenu(Program& p, const std::string& StartDirectory) {
+  p.pc.video.set_mode(platform::VideoMode::Text80x25);
+  p.pc.console.set_colours(2, 0);
+  p.pc.console.clear_screen();
+  for (;;) {
+    DrawOpeningScreen(p);
+    const std::string choice = ChooseItem(p);
+    if (choice == kItems[0]) {
+      if (NewDrawingDialog(p)) return true;
+    } else if (choice == kItems[3]) {
+      Quit(p, StartDirectory);
+      return false;
+    }
+    // Loading a drawing and the set-up screen are not there yet: the screen is redrawn.
+  }
+}
+
+}  // namespace kestrand

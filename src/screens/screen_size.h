@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace kestrand {
+
+// The size line of the new-drawing dialog: "<width>x<height> " starting at `column`.
+struct ScreenSizeText {
+  std::string width;
+  std::string height;
+  int16_t column = 0;
+};
+
+// Width and height of the drawing screen as the dialog shows them, for a width in feet
+// or in inches; the height uses the same single-precision ratio as the drawing area.
+ScreenSizeText ScreenSize(int16_t screen_width, bool feet);
+
+// The value of the leading decimal number of a text, blanks before it skipped; 0 when
+// the text does not start with a number.
+double LeadingNumber(const std::string& text);
+
+}  // namespace kestrand

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "screen_pictures.h"
+#include "screens/opening_menu.h"
+#include "screens_bench.h"
+
+namespace kestrand::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MenuScreenBench : ScreensBench {
+  fs::path root = fs::temp_directory_path() / ("kestrand-screens-" + std::to_string(::getpid()));
+  bool ran_out = false;
+
+  MenuScreenBench() {
+    fs::create_directories(root / "c" / "WORK");
+    fs::create_directories(root / "d" / "PLANS");
+    pc.dos.map_drive('C', root / "c");
+    pc.dos.map_drive('D', root / "d");
+    pc.dos.change_directory("C:\\WORK");
+  }
+  ~MenuScreenBench() { fs::remove_all(root); }
+
+  // Runs the opening menu; a script used up before it returns counts as running out.
+  bool run() {
+    try {
+      return OpeningMenu(p, "C:\\WORK");
+    } catch (const platform::PowerOff&) {
+      ran_out = true;
+      return false;
+    }
+  }
+};
+
+TEST(OpeningMenu, ShowsItsScreenAndIgnoresEsc) {
+  MenuScreenBench b;
+  b.pc.video.set_mode(platform::VideoMode::Ega640x350);  // as the editor leaves it
+  Screen first, after_esc;
+  b.snapshot(first).type("\x1b").snapshot(after_esc).type("q");
+  EXPECT_FALSE(b.run());
+  EXPECT_FALSE(b.ran_out);
+  EXPECT_EQ(b.pc.video.mode(), platform::VideoMode::Text80x25);
+  ExpectScreen(first, kOpeningScreen);
+  ExpectScreen(after_esc, kOpeningScreen);
+}
+
+TEST(OpeningMenu, LoadAndSetUpBringTheWholeScreenBackWithNewDrawingHighlighted) {
+  for (const char* typed : {"l", "S"}) {
+    MenuScreenBench b;
+    Screen again;
+    b.extended(key::kRight).type(typed).snapshot(again).type("Q");
+    EXPECT_FALSE(b.run());
+    EXPECT_FALSE(b.ran_out) << typed;
+    ExpectScreen(again, kOpeningScreen);
+  }
+}
+
+TEST(OpeningMenu, QuitRestoresTheStartDirectoryAndClearsTheScreen) {
+  MenuScreenBench b;
+  // As the file picker could leave it: another drive and directory current.
+  b.pc.dos.change_directory("D:\\PLANS");
+  b.pc.dos.select_drive('D');
+  b.pc.dos.change_directory("C:\\");
+  b.type("q");
+  EXPECT_FALSE(b.run());
+  EXPECT_EQ(b.pc.dos.current_drive(), 'C');
+  EXPECT_EQ(b.pc.dos.current_directory(), "C:\\WORK");
+  EXPECT_TRUE(b.pc.printer.control_writes().empty()) << "nothing printed, no reset";
+  const Screen shown = Capture(b.pc.console);
+  for (int r = 0; r < 25; ++r) {
+    EXPECT_EQ(shown.text[r], std::string(80, ' ')) << r + 1;
+    EXPECT_EQ(shown.colours[r], std::string(80, 'w')) << r + 1;
+  }
+  EXPECT_EQ(b.pc.console.foreground(), 7);
+  EXPECT_EQ(b.pc.console.background(), 0);
+}
+
+TEST(OpeningMenu, QuitAfterPrintingResetsThePrinter) {
+  MenuScreenBench b;
+  b.p.g.PrinterUsed = -1;
+  b.type("Q");
+  EXPECT_FALSE(b.run());
+  EXPECT_EQ(b.pc.printer.control_writes(), (std::vector<uint8_t>{8, 12}));
+}
+
+TEST(NewDrawingDialog, ShowsTheQuestionsAndTheSizeOfA16FootScreen) {
+  MenuScreenBench b;
+  Screen shown, back;
+  b.type("n16\rf").snapshot(shown).type("\x1b").snapshot(back).type("q");
+  EXPECT_FALSE(b.run());
+  EXPECT_FALSE(b.ran_out);
+  ExpectScreen(shown, kSixteenFeet);
+  // Esc at the confirmation starts over: the opening screen, the file name already gone.
+  ExpectScreen(back, kOpeningScreen);
+  EXPECT_EQ(b.p.g.FileName, "NO FILE");
+  EXPECT_EQ(b.p.g.ScreenWidth, 16);
+  EXPECT_EQ(b.p.g.UnitMark, "'");
+}
+
+TEST(NewDrawingDialog, RefusesWidthsOutsideTwoTo999AndKeysOtherThanEnter) {
+  struct Case {
+    std::string typed;
+    bool accepted;
+    int16_t width;
+  };
+  const Case cases[] = {
+      {"1\r", false, 0},   {"0\r", false, 0},     {"abc\r", false, 0},      {"\r", false, 0},
+      {"-5\r", false, 0},  {"16\t", false, 0},    {"16\x1b", false, 0},     {"2\r", true, 2},
+      {"2.9\r", true, 2},  {"999\r", true, 999},  {"7 x\r", true, 7},
+  };
+  for (const Case& c : cases) {
+    MenuScreenBench b;
+    Screen shown;
+    b.type("n" + c.typed).snapshot(shown);
+    b.run();
+    EXPECT_TRUE(b.ran_out);
+    const bool unit_asked = shown.text[10].find("What unit of measure?") != std::string::npos;
+    EXPECT_EQ(unit_asked, c.accepted) << c.typed;
+    if (!c.accepted) continue;
+    MenuScreenBench confirm;
+    confirm.type("n" + c.typed + "f").type("\x1b").type("q");
+    confirm.run();
+    EXPECT_EQ(confirm.p.g.ScreenWidth, c.width) << c.typed;
+  }
+}
+
+TEST(NewDrawingDialog, AThirdDigitEndsTheEntryAndEnterThenAcceptsIt) {
+  MenuScreenBench b;
+  Screen full;
+  // The reopened field starts on the last digit, so a fourth digit replaces it.
+  b.type("n124").snapshot(full).type("5\ri").type("\x1b").type("q");
+  EXPECT_FALSE(b.run());
+  EXPECT_EQ(full.text[10].find("What unit"), std::string::npos);
+  EXPECT_EQ(b.p.g.ScreenWidth, 125);
+  EXPECT_EQ(b.p.g.UnitMark, "\"");
+}
+
+TEST(NewDrawingDialog, EscAtTheUnitMenuDoesNotLeaveTheDialog) {
+  MenuScreenBench b;
+  b.type("n40\r\x1b").extended(key::kRight).type("\r").type("\x1b").type("q");
+  EXPECT_FALSE(b.run());
+  EXPECT_FALSE(b.ran_out);
+  EXPECT_EQ(b.p.g.ScreenWidth, 40);
+  EXPECT_EQ(b.p.g.UnitMark, "\"");
+}
+
+}  // namespace
+}  // namespace kestrand::testing

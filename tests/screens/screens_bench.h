@@ -1,0 +1,98 @@
+// A Program on a Pc whose host plays a timed script of keys and mouse actions, and
+// readers of the text screen for the tests of the menus, fields and dialogs.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "editor/program.h"
+#include "platform/pc.h"
+#include "screen_picture.h"
+
+namespace kestrand::testing {
+
+// Every poll lets one millisecond pass; actions fall due at their time. Once the script
+// is used up and the program has waited a few idle seconds more, the run ends.
+class TimedHost : public platform::Host {
+ public:
+  void poll(platform::PollKind) override {
+    now_us_ += 1000;
+    while (!actions_.empty() && actions_.begin()->first <= now_us_) {
+      auto action = std::move(actions_.begin()->second);
+      actions_.erase(actions_.begin());
+      action();
+    }
+    if (actions_.empty() && now_us_ > end_us_ + kIdleUs) throw platform::PowerOff{};
+  }
+  uint64_t now_us() const override { return now_us_; }
+  void tone(double, double) override {}
+
+  // Appends an action `after_ms` after the previous one, or after now if that is later.
+  void then(int after_ms, std::function<void()> action) {
+    end_us_ = std::max(end_us_, now_us_) + uint64_t(after_ms) * 1000;
+    actions_.emplace(end_us_ + sequence_++, std::move(action));
+  }
+
+ private:
+  static constexpr uint64_t kIdleUs = 3'000'000;
+  uint64_t now_us_ = 0;
+  uint64_t end_us_ = 0;
+  uint64_t sequence_ = 0;  // keeps actions due at the same time in order
+  std::multimap<uint64_t, std::function<void()>> actions_;
+};
+
+namespace key {
+inline constexpr uint8_t kLeft = 75, kRight = 77, kUp = 72, kDown = 80, kHome = 71, kEnd = 79,
+                         kInsert = 82, kDelete = 83, kF1 = 59, kShiftTab = 15;
+}
+
+struct ScreensBench {
+  TimedHost host;
+  platform::Pc pc{host};
+  Program p{pc};
+
+  // Typed characters, one every 20 ms.
+  ScreensBench& type(const std::string& text) {
+    for (char c : text) host.then(20, [this, c] { pc.keyboard.push({uint8_t(c), 0}); });
+    return *this;
+  }
+  ScreensBench& extended(uint8_t scan) {
+    host.then(20, [this, scan] { pc.keyboard.push({0, scan}); });
+    return *this;
+  }
+  // The pointer over a text cell (the driver counts 8 units a cell on the text screen).
+  ScreensBench& point_at(int row, int column) {
+    host.then(20, [this, row, column] { pc.mouse.move_to((column - 1) * 8, (row - 1) * 8); });
+    return *this;
+  }
+  ScreensBench& left_button(bool down, int after_ms = 20) {
+    host.then(after_ms, [this, down] { pc.mouse.set_button(platform::MouseButtonId::Left, down); });
+    return *this;
+  }
+  ScreensBench& wait(int ms) {
+    host.then(ms, [] {});
+    return *this;
+  }
+
+  // Captures the text screen while the program waits, a little after the last action.
+  ScreensBench& snapshot(Screen& screen) {
+    host.then(200, [this, &screen] { screen = Capture(pc.console); });
+    return *this;
+  }
+
+  std::string row_text(int row, int column, int length) const {
+    std::string text;
+    for (int c = column; c < column + length; ++c) text += char(pc.console.character_at(row, c));
+    return text;
+  }
+  // Foreground in the low nibble, background in the high one.
+  uint8_t attribute(int row, int column) const { return pc.console.attribute_at(row, column); }
+};
+
+inline constexpr uint8_t Attribute(int foreground, int background) {
+  return uint8_t(foreground | background << 4);
+}
+
+}  // namespace kestrand::testing
