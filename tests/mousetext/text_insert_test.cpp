@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor_run.h"
+
+namespace kestrand::testing {
+namespace {
+
+void ExpectStatusLineBack(const platform::Video& video) {
+  const std::string row = TextRow(video, 25);
+  EXPECT_EQ(row.substr(2, 3), "16'");
+  EXPECT_EQ(row.find("NO FILE"), 19u);
+  EXPECT_EQ(row.find("Text:"), std::string::npos);
+}
+
+TEST(TextInsert, TextLandsTwoPixelsRightOfTheCursorOnAnOpaqueBlock) {
+  // A line along the cursor's pixel row, from the cursor 79 pixels to the right; the
+  // cursor goes back to its start before the text is typed.
+  const host::ScriptRun run =
+      RunInEditor("key Right\nkey Right\nkey L\nkey Left\nkey Left\nkey T\ntype AB\nkey Enter\n");
+  const platform::Video& video = run.pc->video;
+  ExpectTextBlock(video, 320, 174, "AB");
+  int line_left = 0;
+  for (int x = 339; x <= 399; ++x) line_left += PlaneBit(video, x, 174);
+  EXPECT_EQ(line_left, 61);  // the line survives only outside the block
+  ExpectStatusLineBack(video);
+  EXPECT_EQ(CursorTip(video), Pixel(320, 174));
+}
+
+TEST(TextInsert, EscOrAnEmptyTextPlacesNothing) {
+  for (const std::string typing : {"type AB\nkey Esc\n", "key Enter\n", "type  \nkey Enter\n"}) {
+    const host::ScriptRun run = RunInEditor("key T\n" + typing);
+    const platform::Video& video = run.pc->video;
+    EXPECT_TRUE(InteriorPixels(video, 1).empty()) << typing;
+    ExpectStatusLineBack(video);
+  }
+}
+
+TEST(TextInsert, ABlockReachingBelowTheDrawingAreaIsNotPlaced) {
+  struct Case {
+    int row;
+    bool placed;
+  };
+  for (const Case c : {Case{322, true}, Case{323, false}}) {
+    const host::ScriptRun run = RunInEditor(LeftPressAt(100, c.row) + "key T\ntype AB\nkey Enter\n");
+    const platform::Video& video = run.pc->video;
+    if (c.placed) {
+      ExpectTextBlock(video, 100, c.row, "AB");
+    } else {
+      EXPECT_TRUE(InteriorPixels(video, 1).empty()) << c.row;
+    }
+    ExpectStatusLineBack(video);
+  }
+}
+
+// Typing one character more than fits overwrites the last one, since the full field is
+// called again with the cursor on its last column; a one-column field keeps its first
+// character, because a one-character text starts the cursor behind it.
+TEST(TextInsert, TheFieldHoldsWhatFitsBetweenTheCursorAndTheRightEdge) {
+  // Letters without descenders: the field's cursor mark on the cell's bottom row would
+  // take those pixels from the character it stands on.
+  const std::string letters = "ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789ABCDEFGHIJKLMNOP";
+  struct Case {
+    int column;
+    size_t fits;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {0, 45, letters.substr(0, 44) + letters[45]},
+      {300, 42, letters.substr(0, 41) + letters[42]},
+      {628, 1, "A"},
+  };
+  for (const Case& c : cases) {
+    const std::string typed = letters.substr(0, c.fits + 1);
+    const host::ScriptRun run = RunInEditor(LeftPressAt(c.column, 100) + "key T\ntype " + typed + "\nkey Enter\n");
+    ExpectTextBlock(run.pc->video, c.column, 100, c.kept);
+    ExpectStatusLineBack(run.pc->video);
+  }
+}
+
+TEST(TextInsert, WithNoRoomForOneCharacterTheCommandEndsAtOnce) {
+  // The L after T reaches the editor and draws from the start point to the cursor.
+  const host::ScriptRun run = RunInEditor(LeftPressAt(629, 174) + "key T\nkey L\n");
+  const platform::Video& video = run.pc->video;
+  EXPECT_EQ(InteriorPixels(video, 1).size(), 629u - 320u + 1u);
+  ExpectStatusLineBack(video);
+}
+
+}  // namespace
+}  // namespace kestrand::testing
