@@ -7,13 +7,8 @@ namespace kestrand::platform {
 namespace {
 
 using testing::Picture;
+using testing::Screen;
 using Rows = std::vector<std::string>;
-
-struct Screen {
-  Screen() { video.set_mode(VideoMode::Ega640x350); }
-  Video video;
-  Graphics g{video};
-};
 
 TEST(Line, PatternRunsFromTheEndWithTheSmallerX) {
   for (bool reversed : {false, true}) {

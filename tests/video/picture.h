@@ -4,9 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "platform/video.h"
 
 namespace kestrand::platform::testing {
+
+// A graphics screen with primitives over it, as the editor sets it up.
+struct Screen {
+  Screen() { video.set_mode(VideoMode::Ega640x350); }
+  Video video;
+  Graphics g{video};
+};
 
 inline std::vector<std::string> Picture(const Video& video, int x0, int y0, int width, int height,
                                         int page = 0) {
