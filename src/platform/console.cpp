@@ -87,6 +87,13 @@ void Console::show_cursor(bool visible) {
 }
 
 void Console::set_cursor_shape(int start_line, int end_line) {
+  // Shapes given for the 8-line cells of a colour card keep their distance from the
+  // bottom of our 14-line cell, so an underline stays an underline.
+  constexpr int kColourCardLines = 8;
+  if (start_line < kColourCardLines && end_line < kColourCardLines) {
+    start_line += kCellHeightPx - kColourCardLines;
+    end_line += kCellHeightPx - kColourCardLines;
+  }
   video_.cursor().start_line = uint8_t(std::clamp(start_line, 0, 31));
   video_.cursor().end_line = uint8_t(std::clamp(end_line, 0, 31));
   video_.touch();

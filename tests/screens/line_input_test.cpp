@@ -155,12 +155,13 @@ TEST(LineInput, InsertTogglesTheCursorShapeWhichOutlastsTheField) {
     end_line = b.pc.video.cursor().end_line;
   });
   b.run("", 27, 29, 27, Chars("\r"));
-  EXPECT_EQ(start_line, 3);
-  EXPECT_EQ(end_line, 7);
-  EXPECT_EQ(b.pc.video.cursor().start_line, 3);
+  // Lower half and underline, as the BIOS places them in a 14-line cell.
+  EXPECT_EQ(start_line, 9);
+  EXPECT_EQ(end_line, 13);
+  EXPECT_EQ(b.pc.video.cursor().start_line, 9);
   b.run("", 27, 29, 27, Ext(key::kInsert) + Ext(key::kInsert) + Chars("\r"));
-  EXPECT_EQ(b.pc.video.cursor().start_line, 6);
-  EXPECT_EQ(b.pc.video.cursor().end_line, 7);
+  EXPECT_EQ(b.pc.video.cursor().start_line, 12);
+  EXPECT_EQ(b.pc.video.cursor().end_line, 13);
 }
 
 TEST(LineInput, ShowsTheCursorOnItsCellWhileWaiting) {

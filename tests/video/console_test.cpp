@@ -106,5 +106,16 @@ TEST(ConsoleCursor, VisibilityAndShapeReachTheVideoCursor) {
   EXPECT_EQ(video.cursor().column, 8);
 }
 
+TEST(ConsoleCursor, ShapesForEightLineCellsKeepTheirPlaceAtTheBottomOfTheCell) {
+  Video video;
+  Console console(video);
+  console.set_cursor_shape(6, 7);  // underline
+  EXPECT_EQ(video.cursor().start_line, 12);
+  EXPECT_EQ(video.cursor().end_line, 13);
+  console.set_cursor_shape(3, 7);  // lower half
+  EXPECT_EQ(video.cursor().start_line, 9);
+  EXPECT_EQ(video.cursor().end_line, 13);
+}
+
 }  // namespace
 }  // namespace kestrand::platform
