@@ -1,0 +1,164 @@
+#include "host/sdl/display.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "host/sdl/quiet_stderr.h"
+
+namespace kestrand::host {
+
+namespace {
+
+using platform::kScreenWidthPx;
+
+// Half as large again as 640 x 480 where the desktop has room for it.
+SDL_Point InitialWindowSize() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 960 && usable.h >= 720) return {960, 720};
+  return {640, 480};
+}
+
+// SDL falls back to drivers that draw into memory when there is no desktop; a window
+// nobody can see is no window, unless someone asked for that driver by name.
+bool Invisible(const char* driver) {
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !asked || name != asked;
+}
+
+// Mesa's software rasterisers pass for accelerated renderers, yet drawing one frame
+// through them costs several times what SDL's own software renderer needs.
+bool SoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = get_string ? reinterpret_cast<const char*>(get_string(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  const std::string_view text(name);
+  return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos ||
+         text.find("Software Rasterizer") != text.npos;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer && !SoftwareOpenGl(renderer)) return renderer;
+  if (renderer) SDL_DestroyRenderer(renderer);
+  // Straight to the window system's own frame buffer, not through OpenGL again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Open(std::string& error) {
+  int init = 0;
+  {
+    const QuietStderr quiet;
+    init = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (init != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (Invisible(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    error = "no X11 or Wayland display";
+    return nullptr;
+  }
+  std::unique_ptr<Display> display(new Display);
+  const SDL_Point size = InitialWindowSize();
+  display->window_ = SDL_CreateWindow("Kestrand", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!display->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(display->window_, 320, 240);
+  display->renderer_ = CreateRenderer(display->window_);
+  if (!display->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  for (size_t i = 0; i < 16; ++i) {
+    const platform::Rgb& c = platform::kEgaPalette[i];
+    display->argb_palette_[i] = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+  }
+  // The driver draws its own pointer; the desktop's would sit on top of it.
+  SDL_ShowCursor(SDL_DISABLE);
+  return display;
+}
+
+Display::~Display() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool Display::fit_texture(const Letterbox& box) {
+  const Rect& r = box.picture;
+  if (texture_ && r == scaled_for_) return true;
+  if (texture_ && (r.w != scaled_for_.w || r.h != scaled_for_.h)) {
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  if (!texture_) texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
+  if (!texture_) return false;
+  scaled_for_ = r;
+  scale_ = ScalePicture(box);
+  scaled_.resize(size_t(r.w) * r.h);
+  return true;
+}
+
+void Display::show(const platform::Frame& frame) {
+  const Letterbox box = letterbox();
+  const Rect& r = box.picture;
+  // A minimised window has no room for a picture.
+  if (r.w <= 0 || r.h <= 0 || !fit_texture(box)) return;
+  for (int y = 0; y < r.h; ++y) {
+    uint32_t* out = &scaled_[size_t(y) * r.w];
+    const uint16_t row = scale_.rows[size_t(y)];
+    if (y > 0 && row == scale_.rows[size_t(y) - 1]) {
+      std::copy_n(out - r.w, r.w, out);
+      continue;
+    }
+    const uint8_t* in = &frame.pixels[size_t(row) * kScreenWidthPx];
+    for (int x = 0; x < r.w; ++x) out[x] = argb_palette_[in[scale_.columns[size_t(x)]] & 0x0F];
+  }
+  SDL_UpdateTexture(texture_, nullptr, scaled_.data(), r.w * int(sizeof(uint32_t)));
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect target{r.x, r.y, r.w, r.h};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void Display::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Letterbox Display::letterbox() const {
+  int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  if (SDL_GetRendererOutputSize(renderer_, &output_w, &output_h) != 0) {
+    output_w = window_w;
+    output_h = window_h;
+  }
+  return FitPicture(window_w, window_h, output_w, output_h);
+}
+
+uint64_t Display::frame_interval_us() const {
+  SDL_DisplayMode mode{};
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  int rate_hz = 60;
+  if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) rate_hz = mode.refresh_rate;
+  return 1'000'000 / uint64_t(rate_hz);
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,45 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/sdl/letterbox.h"
+#include "platform/frame.h"
+
+namespace kestrand::host {
+
+// The desktop window: the 640 x 350 picture scaled nearest-neighbour to 4:3 inside the
+// resizable window, black bars around it. The scaling is ours, not the renderer's, so
+// that it is exactly the arithmetic that maps the mouse back onto the picture.
+class Display {
+ public:
+  // Nothing, with SDL's reason in `error`, when no window can be opened (no display).
+  static std::unique_ptr<Display> Open(std::string& error);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  void show(const platform::Frame& frame);
+  void toggle_fullscreen();
+  Letterbox letterbox() const;
+  // The display's refresh period: frames are never presented faster.
+  uint64_t frame_interval_us() const;
+  SDL_Window* window() const { return window_; }
+
+ private:
+  Display() = default;
+  bool fit_texture(const Letterbox& box);
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the picture rectangle's size, remade when it changes
+  std::array<uint32_t, 16> argb_palette_{};
+  Rect scaled_for_;
+  ScaleMap scale_;
+  std::vector<uint32_t> scaled_;
+};
+
+}  // namespace kestrand::host

@@ -1,0 +1,181 @@
+#include "host/sdl/key_map.h"
+
+#include <array>
+#include <optional>
+
+#include "host/headless/key_names.h"
+
+namespace kestrand::host {
+
+namespace {
+
+using platform::KeyStroke;
+namespace flag = platform::shift_flag;
+
+constexpr KeyStroke kNone{0, 0};
+
+// Keys that never make text, with what the BIOS gives alone, with Shift, with Ctrl and
+// with Alt ({0, 0}: the BIOS buffers nothing for that combination).
+struct SpecialKey {
+  SDL_Scancode code;
+  KeyStroke plain, shifted, ctrl, alt;
+};
+
+constexpr KeyStroke Ext(int scan) { return {0, static_cast<uint8_t>(scan)}; }
+
+constexpr std::array<SpecialKey, 27> kSpecialKeys = {{
+    {SDL_SCANCODE_RETURN, {13, 0x1C}, {13, 0x1C}, {10, 0x1C}, kNone},
+    {SDL_SCANCODE_KP_ENTER, {13, 0x1C}, {13, 0x1C}, {10, 0x1C}, kNone},
+    {SDL_SCANCODE_ESCAPE, {27, 0x01}, {27, 0x01}, {27, 0x01}, kNone},
+    {SDL_SCANCODE_BACKSPACE, {8, 0x0E}, {8, 0x0E}, {127, 0x0E}, Ext(0x0E)},
+    {SDL_SCANCODE_TAB, {9, 0x0F}, Ext(0x0F), kNone, kNone},
+    {SDL_SCANCODE_UP, Ext(0x48), Ext(0x48), kNone, kNone},
+    {SDL_SCANCODE_DOWN, Ext(0x50), Ext(0x50), kNone, kNone},
+    {SDL_SCANCODE_LEFT, Ext(0x4B), Ext(0x4B), Ext(0x73), kNone},
+    {SDL_SCANCODE_RIGHT, Ext(0x4D), Ext(0x4D), Ext(0x74), kNone},
+    {SDL_SCANCODE_HOME, Ext(0x47), Ext(0x47), Ext(0x77), kNone},
+    {SDL_SCANCODE_END, Ext(0x4F), Ext(0x4F), Ext(0x75), kNone},
+    {SDL_SCANCODE_PAGEUP, Ext(0x49), Ext(0x49), Ext(0x84), kNone},
+    {SDL_SCANCODE_PAGEDOWN, Ext(0x51), Ext(0x51), Ext(0x76), kNone},
+    {SDL_SCANCODE_INSERT, Ext(0x52), Ext(0x52), kNone, kNone},
+    {SDL_SCANCODE_DELETE, Ext(0x53), Ext(0x53), kNone, kNone},
+    {SDL_SCANCODE_F1, Ext(0x3B), Ext(0x54), Ext(0x5E), Ext(0x68)},
+    {SDL_SCANCODE_F2, Ext(0x3C), Ext(0x55), Ext(0x5F), Ext(0x69)},
+    {SDL_SCANCODE_F3, Ext(0x3D), Ext(0x56), Ext(0x60), Ext(0x6A)},
+    {SDL_SCANCODE_F4, Ext(0x3E), Ext(0x57), Ext(0x61), Ext(0x6B)},
+    {SDL_SCANCODE_F5, Ext(0x3F), Ext(0x58), Ext(0x62), Ext(0x6C)},
+    {SDL_SCANCODE_F6, Ext(0x40), Ext(0x59), Ext(0x63), Ext(0x6D)},
+    {SDL_SCANCODE_F7, Ext(0x41), Ext(0x5A), Ext(0x64), Ext(0x6E)},
+    {SDL_SCANCODE_F8, Ext(0x42), Ext(0x5B), Ext(0x65), Ext(0x6F)},
+    {SDL_SCANCODE_F9, Ext(0x43), Ext(0x5C), Ext(0x66), Ext(0x70)},
+    {SDL_SCANCODE_F10, Ext(0x44), Ext(0x5D), Ext(0x67), Ext(0x71)},
+    {SDL_SCANCODE_F11, Ext(0x85), Ext(0x87), Ext(0x89), Ext(0x8B)},
+    {SDL_SCANCODE_F12, Ext(0x86), Ext(0x88), Ext(0x8A), Ext(0x8C)},
+}};
+
+// The keypad's digit keys: the digit with Num Lock on, the movement key with it off;
+// Shift turns that round, as on a PC.
+struct KeypadKey {
+  SDL_Scancode code;
+  char digit;
+  uint8_t scan;
+};
+
+constexpr std::array<KeypadKey, 11> kKeypadDigits = {{
+    {SDL_SCANCODE_KP_7, '7', 0x47}, {SDL_SCANCODE_KP_8, '8', 0x48}, {SDL_SCANCODE_KP_9, '9', 0x49},
+    {SDL_SCANCODE_KP_4, '4', 0x4B}, {SDL_SCANCODE_KP_5, '5', 0x4C}, {SDL_SCANCODE_KP_6, '6', 0x4D},
+    {SDL_SCANCODE_KP_1, '1', 0x4F}, {SDL_SCANCODE_KP_2, '2', 0x50}, {SDL_SCANCODE_KP_3, '3', 0x51},
+    {SDL_SCANCODE_KP_0, '0', 0x52}, {SDL_SCANCODE_KP_PERIOD, '.', 0x53},
+}};
+
+constexpr std::array<KeypadKey, 4> kKeypadOperators = {{
+    {SDL_SCANCODE_KP_DIVIDE, '/', 0x35}, {SDL_SCANCODE_KP_MULTIPLY, '*', 0x37},
+    {SDL_SCANCODE_KP_MINUS, '-', 0x4A}, {SDL_SCANCODE_KP_PLUS, '+', 0x4E},
+}};
+
+KeyPress Stroke(KeyStroke stroke) {
+  if (stroke.character == 0 && stroke.scan == 0) return {KeyPress::Kind::Nothing, {}};
+  return {KeyPress::Kind::Stroke, stroke};
+}
+
+std::optional<KeyPress> Special(const SDL_Keysym& key, bool shift, bool ctrl, bool alt) {
+  for (const SpecialKey& special : kSpecialKeys) {
+    if (special.code != key.scancode) continue;
+    if (ctrl && alt) return KeyPress{};
+    return Stroke(alt ? special.alt : ctrl ? special.ctrl : shift ? special.shifted : special.plain);
+  }
+  return std::nullopt;
+}
+
+std::optional<KeyPress> Keypad(const SDL_Keysym& key, bool shift, bool ctrl, bool alt) {
+  for (const KeypadKey& pad : kKeypadOperators) {
+    if (pad.code == key.scancode) return Stroke({static_cast<uint8_t>(pad.digit), pad.scan});
+  }
+  for (const KeypadKey& pad : kKeypadDigits) {
+    if (pad.code != key.scancode) continue;
+    if (ctrl || alt) return KeyPress{};
+    const bool num_lock = (key.mod & KMOD_NUM) != 0;
+    if (num_lock != shift) return Stroke({static_cast<uint8_t>(pad.digit), pad.scan});
+    // The middle key has no movement of its own.
+    if (pad.digit == '5') return KeyPress{};
+    return Stroke(Ext(pad.scan));
+  }
+  return std::nullopt;
+}
+
+// The letter a key stands for in the desktop's layout, else the one printed on a US
+// keyboard at that place.
+std::optional<char> Letter(const SDL_Keysym& key) {
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<char>(key.sym);
+  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+    return static_cast<char>('a' + (key.scancode - SDL_SCANCODE_A));
+  }
+  return std::nullopt;
+}
+
+KeyPress AltCombination(const SDL_Keysym& key) {
+  if (const auto letter = Letter(key)) return Stroke(Ext(KeyFromCharacter(char32_t(*letter))->scan));
+  // The top row is taken by place, so layouts that need Shift for digits still work.
+  if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_0) {
+    return Stroke(Ext(0x78 + (key.scancode - SDL_SCANCODE_1)));
+  }
+  if (key.scancode == SDL_SCANCODE_MINUS) return Stroke(Ext(0x82));
+  if (key.scancode == SDL_SCANCODE_EQUALS) return Stroke(Ext(0x83));
+  return KeyPress{};
+}
+
+KeyPress CtrlCombination(const SDL_Keysym& key) {
+  const auto letter = Letter(key);
+  if (!letter) return KeyPress{};
+  return Stroke({static_cast<uint8_t>(*letter - 'a' + 1), KeyFromCharacter(char32_t(*letter))->scan});
+}
+
+// Decodes one UTF-8 sequence at `at`; nothing for a malformed one, which is skipped.
+std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0) return std::nullopt;
+  char32_t code = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return std::nullopt;
+    code = code << 6 | (static_cast<unsigned char>(text[at++]) & 0x3F);
+  }
+  return code;
+}
+
+}  // namespace
+
+KeyPress MapKeyDown(const SDL_Keysym& key) {
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  const bool alt = (key.mod & KMOD_ALT) != 0;
+  if (auto special = Special(key, shift, ctrl, alt)) return *special;
+  if (auto pad = Keypad(key, shift, ctrl, alt)) return *pad;
+  if (alt && ctrl) return KeyPress{};
+  if (alt) return AltCombination(key);
+  if (ctrl) return CtrlCombination(key);
+  return {KeyPress::Kind::Text, {}};
+}
+
+std::vector<KeyStroke> MapText(std::string_view utf8) {
+  std::vector<KeyStroke> strokes;
+  for (size_t at = 0; at < utf8.size();) {
+    const auto code = NextCodePoint(utf8, at);
+    if (!code) continue;
+    if (const auto stroke = KeyFromCharacter(*code)) strokes.push_back(*stroke);
+  }
+  return strokes;
+}
+
+uint8_t ShiftFlags(uint16_t sdl_mod) {
+  uint8_t flags = 0;
+  if (sdl_mod & KMOD_RSHIFT) flags |= flag::kRightShift;
+  if (sdl_mod & KMOD_LSHIFT) flags |= flag::kLeftShift;
+  if (sdl_mod & KMOD_CTRL) flags |= flag::kCtrl;
+  if (sdl_mod & KMOD_ALT) flags |= flag::kAlt;
+  if (sdl_mod & KMOD_NUM) flags |= flag::kNumLock;
+  return flags;
+}
+
+}  // namespace kestrand::host

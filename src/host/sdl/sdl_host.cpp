@@ -1,0 +1,252 @@
+#include "host/sdl/sdl_host.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "host/png_writer.h"
+#include "host/sdl/key_map.h"
+#include "host/sdl/letterbox.h"
+#include "host/sdl/pointer_overlay.h"
+#include "host/sdl/screenshot_name.h"
+#include "platform/clock.h"
+
+namespace kestrand::host {
+
+namespace {
+
+using platform::MouseButtonId;
+
+// The EGA blinks its cursor every 16 frames of its 60 Hz picture.
+constexpr uint64_t kBlinkHalfUs = 266'667;
+// Polls without input that the program gets before the host starts to sleep in them:
+// enough for the program to answer one event, few enough that waiting costs nothing.
+constexpr int kBusyPolls = 8;
+// A press stays down until the program has read the mouse this often (once for each
+// button it tests, and once more), or until this long has passed.
+constexpr int kPressSeenPolls = 3;
+constexpr uint64_t kLongestPressHoldUs = 250'000;
+// The longest sleep in one poll: short while the program watches the clock, so its
+// timed waits end on time; long while it waits for input, which wakes the host at once.
+constexpr uint64_t kClockSleepUs = 10'000;
+constexpr uint64_t kInputSleepUs = 100'000;
+
+std::optional<MouseButtonId> ButtonOf(uint8_t sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return MouseButtonId::Left;
+    case SDL_BUTTON_RIGHT: return MouseButtonId::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButtonId::Middle;
+    default: return std::nullopt;
+  }
+}
+
+bool ConfirmQuit(SDL_Window* window) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {0, 1, "Quit"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "Kestrand",
+                               "The drawing has unsaved changes. Quit anyway?", 2, buttons, nullptr};
+  int choice = 0;
+  if (SDL_ShowMessageBox(&box, &choice) != 0) {
+    // Without the question the work would go unasked; keep running instead.
+    std::cerr << "kestrand: cannot ask before closing (" << SDL_GetError()
+              << "); save the drawing or leave it in the program first\n";
+    return false;
+  }
+  return choice == 1;
+}
+
+}  // namespace
+
+SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()), frame_(std::make_unique<platform::Frame>()) {}
+
+void SdlHost::attach(platform::Pc& pc, Display& display, SpeakerAudio& audio) {
+  pc_ = &pc;
+  display_ = &display;
+  audio_ = &audio;
+  SDL_StartTextInput();
+}
+
+uint64_t SdlHost::now_us() const {
+  const auto elapsed = std::chrono::steady_clock::now() - start_;
+  return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
+}
+
+void SdlHost::tone(double frequency_hz, double length_ticks) {
+  audio_->play(frequency_hz, length_ticks / platform::kTicksPerSecond);
+}
+
+void SdlHost::poll(platform::PollKind kind) {
+  bool events = drain_events();
+  audio_->settle();
+  present_if_due(now_us());
+  // A held release is let go within a few polls: no sleeping until then.
+  if (!events && !held_release_ && ++idle_polls_ >= kBusyPolls) {
+    const int ms = wait_ms(now_us(), kind == platform::PollKind::Clock ? kClockSleepUs : kInputSleepUs);
+    if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms)) events = drain_events();
+    present_if_due(now_us());
+  }
+  if (events) idle_polls_ = 0;
+  if (kind == platform::PollKind::Mouse) ++mouse_polls_since_press_;
+}
+
+bool SdlHost::drain_events() {
+  bool any = false;
+  SDL_Event event;
+  for (;;) {
+    if (held_release_) {
+      event = *held_release_;
+      held_release_.reset();
+    } else if (!SDL_PollEvent(&event)) {
+      break;
+    }
+    if (event.type == SDL_MOUSEBUTTONUP && press_is_fresh()) {
+      // The program reads the buttons in a polling loop: a click shorter than one round
+      // of it would go unseen, which never happens to a hand on a real mouse. The
+      // release, and all that came after it, waits.
+      held_release_ = event;
+      break;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+      press_us_ = now_us();
+      mouse_polls_since_press_ = 0;
+    }
+    handle(event);
+    any = true;
+  }
+  return any;
+}
+
+bool SdlHost::press_is_fresh() const {
+  return mouse_polls_since_press_ < kPressSeenPolls && now_us() - press_us_ < kLongestPressHoldUs;
+}
+
+void SdlHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      close_requested();
+      break;
+    case SDL_WINDOWEVENT:
+      picture_stale_ = true;
+      break;
+    case SDL_KEYDOWN:
+      key_down(event.key);
+      break;
+    case SDL_KEYUP:
+      pc_->keyboard.set_shift_flags(ShiftFlags(event.key.keysym.mod));
+      break;
+    case SDL_TEXTINPUT:
+      if (suppress_text_) break;
+      for (const platform::KeyStroke& stroke : MapText(event.text.text)) pc_->keyboard.push(stroke);
+      break;
+    case SDL_MOUSEMOTION:
+      move_pointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      move_pointer(event.button.x, event.button.y);
+      if (const auto button = ButtonOf(event.button.button)) {
+        pc_->mouse.set_button(*button, event.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::key_down(const SDL_KeyboardEvent& key) {
+  const SDL_Keysym& sym = key.keysym;
+  pc_->keyboard.set_shift_flags(ShiftFlags(sym.mod));
+  const bool alt = (sym.mod & KMOD_ALT) != 0, ctrl = (sym.mod & KMOD_CTRL) != 0;
+  // Host keys never reach the program; held down they act once.
+  if (alt && !ctrl && (sym.scancode == SDL_SCANCODE_RETURN || sym.scancode == SDL_SCANCODE_KP_ENTER)) {
+    if (!key.repeat) display_->toggle_fullscreen();
+    suppress_text_ = true;
+    return;
+  }
+  if (ctrl && !alt && sym.scancode == SDL_SCANCODE_F5) {
+    if (!key.repeat) take_screenshot();
+    suppress_text_ = true;
+    return;
+  }
+  const KeyPress press = MapKeyDown(sym);
+  suppress_text_ = press.kind != KeyPress::Kind::Text;
+  // A full buffer drops the key, as the BIOS does.
+  if (press.kind == KeyPress::Kind::Stroke) pc_->keyboard.push(press.stroke);
+}
+
+void SdlHost::move_pointer(int window_x, int window_y) {
+  const PicturePoint point = PictureAt(display_->letterbox(), window_x, window_y);
+  pc_->mouse.move_to_screen_pixel(point.x, point.y);
+}
+
+void SdlHost::close_requested() {
+  if (pc_->unsaved_changes && !ConfirmQuit(display_->window())) {
+    picture_stale_ = true;
+    return;
+  }
+  throw platform::PowerOff{0};
+}
+
+void SdlHost::take_screenshot() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  const auto path = error ? std::nullopt : NextScreenshotPath(folder);
+  if (!path) {
+    std::cerr << "kestrand: no name left for a screenshot in the current folder\n";
+    return;
+  }
+  if (!WriteScreenshot(pc_->video, *path)) {
+    std::cerr << "kestrand: cannot write the screenshot " << path->string() << "\n";
+    return;
+  }
+  std::cout << "kestrand: screenshot saved as " << path->string() << std::endl;
+}
+
+SdlHost::Shown SdlHost::wanted(uint64_t now) const {
+  Shown shown;
+  shown.generation = pc_->video.generation();
+  const platform::Mouse& mouse = pc_->mouse;
+  shown.pointer_visible = mouse.pointer_visible();
+  if (shown.pointer_visible) {
+    shown.pointer_x = mouse.x();
+    shown.pointer_y = mouse.y();
+    shown.hot_x = mouse.hot_x();
+    shown.hot_y = mouse.hot_y();
+    shown.masks = mouse.masks();
+  }
+  if (!pc_->video.graphics() && pc_->video.cursor().visible) {
+    const platform::TextCursor& cursor = pc_->video.cursor();
+    shown.cursor_visible = true;
+    shown.cursor_row = cursor.row;
+    shown.cursor_column = cursor.column;
+    shown.cursor_start = cursor.start_line;
+    shown.cursor_end = cursor.end_line;
+    shown.cursor_lit = (now / kBlinkHalfUs) % 2 == 0;
+  }
+  return shown;
+}
+
+void SdlHost::present_if_due(uint64_t now) {
+  const Shown want = wanted(now);
+  if (!picture_stale_ && shown_ == want) return;
+  if (shown_ && now < last_present_us_ + display_->frame_interval_us()) return;
+  platform::RenderFrame(pc_->video, *frame_);
+  if (want.cursor_lit) DrawTextCursor(*frame_, pc_->video);
+  DrawPointer(*frame_, pc_->mouse);
+  display_->show(*frame_);
+  shown_ = want;
+  picture_stale_ = false;
+  last_present_us_ = now;
+}
+
+int SdlHost::wait_ms(uint64_t now, uint64_t longest_us) const {
+  uint64_t wake = now + longest_us;
+  const Shown want = wanted(now);
+  if (picture_stale_ || shown_ != want) wake = std::min(wake, last_present_us_ + display_->frame_interval_us());
+  if (want.cursor_visible) wake = std::min(wake, (now / kBlinkHalfUs + 1) * kBlinkHalfUs);
+  return wake <= now ? 0 : int((wake - now + 999) / 1000);
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,69 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "host/sdl/audio.h"
+#include "host/sdl/display.h"
+#include "platform/frame.h"
+#include "platform/host.h"
+#include "platform/pc.h"
+
+namespace kestrand::host {
+
+// The host of a desktop window: desktop input into the PC's devices, the PC's picture
+// and tones out, and sleep while the program only waits.
+class SdlHost final : public platform::Host {
+ public:
+  SdlHost();
+  void attach(platform::Pc& pc, Display& display, SpeakerAudio& audio);
+
+  void poll(platform::PollKind kind) override;
+  uint64_t now_us() const override;
+  void tone(double frequency_hz, double length_ticks) override;
+
+ private:
+  // What the last presented frame showed, to present again only when it changes.
+  struct Shown {
+    uint64_t generation = 0;
+    bool pointer_visible = false;
+    int pointer_x = 0, pointer_y = 0, hot_x = 0, hot_y = 0;
+    std::array<uint16_t, 32> masks{};
+    // The text cursor, while it shows: place, shape and blink phase.
+    bool cursor_visible = false;
+    int cursor_row = 0, cursor_column = 0, cursor_start = 0, cursor_end = 0;
+    bool cursor_lit = false;
+    bool operator==(const Shown&) const = default;
+  };
+
+  bool drain_events();
+  bool press_is_fresh() const;
+  void handle(const SDL_Event& event);
+  void key_down(const SDL_KeyboardEvent& key);
+  void move_pointer(int window_x, int window_y);
+  void close_requested();
+  void take_screenshot();
+  Shown wanted(uint64_t now) const;
+  void present_if_due(uint64_t now);
+  int wait_ms(uint64_t now, uint64_t longest_us) const;
+
+  std::chrono::steady_clock::time_point start_;
+  platform::Pc* pc_ = nullptr;
+  Display* display_ = nullptr;
+  SpeakerAudio* audio_ = nullptr;
+  std::unique_ptr<platform::Frame> frame_;
+  std::optional<Shown> shown_;
+  bool picture_stale_ = true;  // the window needs a new frame whatever the PC shows
+  uint64_t last_present_us_ = 0;
+  int idle_polls_ = 0;
+  bool suppress_text_ = false;
+  std::optional<SDL_Event> held_release_;
+  uint64_t press_us_ = 0;
+  int mouse_polls_since_press_ = 0;
+};
+
+}  // namespace kestrand::host

@@ -1,0 +1,69 @@
+#include "window/window_fixture.h"
+
+#include <cmath>
+#include <sstream>
+#include <thread>
+
+#include "host/sdl/letterbox.h"
+
+namespace kestrand::testing {
+
+namespace {
+
+int ShellValue(const std::string& shell, const std::string& name) {
+  std::istringstream lines(shell);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
+  }
+  return -1;
+}
+
+}  // namespace
+
+void WindowFixture::SetUp() {
+  if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb, xdotool)";
+  desktop.emplace();
+  ASSERT_FALSE(desktop->display().empty()) << "no free X display from :90 to :99";
+  folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  start_program();
+}
+
+void WindowFixture::start_program() {
+  program.reset();
+  program.emplace(std::vector<std::string>{KESTRAND_BINARY}, desktop->display(), folder, folder / "stdout.txt",
+                  folder / "stderr.txt");
+  ASSERT_GT(program->pid(), 0);
+  const auto found = desktop->xdotool("search --sync --name '^Kestrand$'");
+  ASSERT_TRUE(found && !found->empty()) << "no window; stderr: " << ReadFile(folder / "stderr.txt");
+  window = found->substr(0, found->find('\n'));
+  ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
+  settle(0.5);
+}
+
+void WindowFixture::keys(const std::string& names) {
+  ASSERT_TRUE(desktop->xdotool("key --delay 120 " + names)) << names;
+  settle(0.3);
+}
+
+void WindowFixture::click(int x, int y, int count) {
+  const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
+  ASSERT_TRUE(geometry);
+  const int width = ShellValue(*geometry, "WIDTH"), height = ShellValue(*geometry, "HEIGHT");
+  // X11 gives SDL window coordinates in output pixels: no density scaling here.
+  const host::Letterbox box = host::FitPicture(width, height, width, height);
+  const int wx = int(std::floor(box.picture.x + (x + 0.5) * box.picture.w / 640));
+  const int wy = int(std::floor(box.picture.y + (y + 0.5) * box.picture.h / 350));
+  const host::PicturePoint aimed = host::PictureAt(box, wx, wy);
+  ASSERT_EQ(int(std::floor(aimed.x)), x);
+  ASSERT_EQ(int(std::floor(aimed.y)), y);
+  ASSERT_TRUE(desktop->xdotool("mousemove --window " + window + " " + std::to_string(wx) + " " + std::to_string(wy)));
+  settle(0.2);
+  ASSERT_TRUE(desktop->xdotool("click --repeat " + std::to_string(count) + " --delay 60 1"));
+  settle(1.0);
+}
+
+void WindowFixture::settle(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace kestrand::testing

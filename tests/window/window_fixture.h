@@ -1,0 +1,32 @@
+// Kestrand in its window on a private X server, driven by xdotool.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "window/desktop.h"
+
+namespace kestrand::testing {
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  // Starts the program (again) and waits for its window.
+  void start_program();
+
+  // xdotool key names ("n", "Return", "alt+b"), typed with a pause after each.
+  void keys(const std::string& names);
+  // Clicks the left button `count` times over the picture pixel (x, y) of the graphics screen.
+  void click(int x, int y, int count);
+  // Gives the program time to take in what it was sent.
+  static void settle(double seconds);
+
+  std::filesystem::path folder;  // the program's current folder: drive C and screenshots
+  std::optional<VirtualDesktop> desktop;
+  std::optional<Child> program;
+  std::string window;  // xdotool's window id
+};
+
+}  // namespace kestrand::testing
