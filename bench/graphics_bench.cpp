@@ -14,15 +14,7 @@ namespace {
 constexpr std::array<uint8_t, 16> kDiagonal = {0, 0x11, 0, 0, 0, 0x22, 0, 0,
                                               0, 0x44, 0, 0, 0, 0x88, 0, 0};
 
-struct DrawingArea {
-  DrawingArea() {
-    video.set_mode(VideoMode::Ega640x350);
-    g.set_clip(0, 0, 639, 335);
-    g.box(0, 0, 639, 335, 2);
-  }
-  Video video;
-  Graphics g{video};
-};
+using testing::DrawingArea;
 
 void PaintRegion(benchmark::State& state, void (*carve)(Graphics&)) {
   DrawingArea pristine;

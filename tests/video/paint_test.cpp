@@ -10,6 +10,7 @@ namespace kestrand::platform {
 namespace {
 
 using testing::CountColour;
+using testing::DrawingArea;
 
 constexpr std::array<uint8_t, 4> kSolid = {0x00, 0xFF, 0x00, 0x00};
 // Diagonal lines, four rows: each plane-1 byte sets the pixels of colour 2.
@@ -26,17 +27,6 @@ uint8_t TileColour(std::span<const uint8_t> tile, int x, int y) {
   }
   return colour;
 }
-
-// The editor's drawing area: clipped above the status row, framed in colour 2.
-struct DrawingArea {
-  DrawingArea() {
-    video.set_mode(VideoMode::Ega640x350);
-    g.set_clip(0, 0, 639, 335);
-    g.box(0, 0, 639, 335, 2);
-  }
-  Video video;
-  Graphics g{video};
-};
 
 TEST(Paint, FillsExactlyTheInsideOfAClosedBox) {
   DrawingArea a;

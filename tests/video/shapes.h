@@ -9,6 +9,17 @@
 
 namespace kestrand::platform::testing {
 
+// The editor's drawing area: clipped above the status row, framed in colour 2.
+struct DrawingArea {
+  DrawingArea() {
+    video.set_mode(VideoMode::Ega640x350);
+    g.set_clip(0, 0, 639, 335);
+    g.box(0, 0, 639, 335, 2);
+  }
+  Video video;
+  Graphics g{video};
+};
+
 inline void WallIn(Graphics& g) { g.fill_box(1, 1, 638, 334, 2); }
 
 inline void CarveSerpentine(Graphics& g) {
