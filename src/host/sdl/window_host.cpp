@@ -4,12 +4,31 @@
 
 #include "editor/program.h"
 #include "host/drives.h"
+#include "host/headless/outputs.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "host/sdl/sdl_host.h"
 #include "platform/pc.h"
 
 namespace kestrand::host {
+namespace {
+
+// When the program ends by itself, what it left on the text screen is what a DOS prompt
+// would have shown below it (the hardware message, say); the window closes, so it goes
+// to standard output instead.
+void PrintLeftOverText(const platform::Video& video) {
+  if (video.graphics()) return;
+  std::vector<std::string> rows;
+  for (int row = 0; row < platform::kTextRows; ++row) {
+    std::string text = ScreenRowText(video, row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(text);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  for (const std::string& row : rows) std::cout << row << "\n";
+}
+
+}  // namespace
 
 int RunWindow(const Options& options) {
   SdlHost host;
@@ -31,6 +50,7 @@ int RunWindow(const Options& options) {
   } catch (const platform::PowerOff& off) {
     return off.exit_code;
   }
+  PrintLeftOverText(pc.video);
   return 0;
 }
 
