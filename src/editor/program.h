@@ -14,18 +14,12 @@ struct UndoRing {
   int16_t UndoIndex = 0;
 };
 
-// Printer codes kept for the whole run.
-struct ConfigStore {
-  std::string SpacingCodes, Pin9Codes, Pin24Codes;
-};
-
 // Everything the program keeps for the whole run, and the PC it runs on.
 struct Program {
   explicit Program(platform::Pc& pc) : pc(pc) {}
   platform::Pc& pc;
   DrawingState g;
   UndoRing undo;
-  ConfigStore config;
   int16_t HelpPageDrawn = 0;
 };
 

@@ -38,9 +38,7 @@ void ShowPage(platform::Video& video, int page) {
 
 void ShowHelp(Program& p) {
   ShowPage(p.pc.video, 1);
-  // Composed every time: setting the graphics mode again (a new drawing from the opening
-  // menu) wipes page 1, and composing is cheap next to the wait for a key.
-  DrawHelpPage(p);
+  if (p.HelpPageDrawn == 0) DrawHelpPage(p);
   WaitForKey(p);
   ShowPage(p.pc.video, 0);
   p.pc.console.set_colours(4, 0);

@@ -58,6 +58,8 @@ int16_t MousePressedAgain(Program& p) {
 
 void EnterGraphicsScreen(Program& p) {
   p.pc.video.set_mode(platform::VideoMode::Ega640x350);
+  // The mode set has wiped the help page on display page 1.
+  p.HelpPageDrawn = 0;
   platform::Mouse& mouse = p.pc.mouse;
   mouse.reset();
   mouse.set_graphics_pointer(kHotSpotX, kHotSpotY, kCrossHair);

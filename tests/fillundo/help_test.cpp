@@ -131,11 +131,14 @@ TEST(Help, ConsumesTheKeyThatLeavesIt) {
   EXPECT_TRUE(b.pc.keyboard.buffer_empty());
 }
 
-TEST(Help, PageHoldsItsTextAgainAndAfterTheGraphicsModeIsSetAgain) {
+TEST(Help, PageIsComposedOnceAndAgainOnlyAfterTheGraphicsModeIsSet) {
   HelpBench b;
   b.show_help('a');
+  // A mark on the page survives the second F1: the page is shown, not composed again.
+  b.pc.video.set_pixel(1, 320, 100, 9);
   b.show_help('b');
   ExpectHelpPage(b.seen);
+  EXPECT_EQ(b.pc.video.pixel(1, 320, 100), 9);
 
   // Leaving for the opening menu and starting a new drawing sets the mode twice.
   b.pc.video.set_mode(platform::VideoMode::Text80x25);
