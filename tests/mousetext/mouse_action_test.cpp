@@ -8,7 +8,7 @@
 #include "editor_run.h"
 #include "pointer/mouse.h"
 #include "pointer/mouse_actions.h"
-#include "timed_host.h"
+#include "support/timed_host.h"
 
 namespace kestrand::testing {
 namespace {
@@ -43,7 +43,7 @@ class MouseActionTest : public ::testing::Test {
     set_after(40, button, false);
   }
 
-  TimedHost host;
+  TimedHost host{100};
   platform::Pc pc{host};
   Program p{pc};
   int16_t saved = -1;

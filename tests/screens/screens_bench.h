@@ -1,47 +1,16 @@
 // A Program on a Pc whose host plays a timed script of keys and mouse actions, and
 // readers of the text screen for the tests of the menus, fields and dialogs.
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "editor/program.h"
 #include "platform/pc.h"
 #include "screen_picture.h"
+#include "support/timed_host.h"
 
 namespace kestrand::testing {
-
-// Every poll lets one millisecond pass; actions fall due at their time. Once the script
-// is used up and the program has waited a few idle seconds more, the run ends.
-class TimedHost : public platform::Host {
- public:
-  void poll(platform::PollKind) override {
-    now_us_ += 1000;
-    while (!actions_.empty() && actions_.begin()->first <= now_us_) {
-      auto action = std::move(actions_.begin()->second);
-      actions_.erase(actions_.begin());
-      action();
-    }
-    if (actions_.empty() && now_us_ > end_us_ + kIdleUs) throw platform::PowerOff{};
-  }
-  uint64_t now_us() const override { return now_us_; }
-  void tone(double, double) override {}
-
-  // Appends an action `after_ms` after the previous one, or after now if that is later.
-  void then(int after_ms, std::function<void()> action) {
-    end_us_ = std::max(end_us_, now_us_) + uint64_t(after_ms) * 1000;
-    actions_.emplace(end_us_ + sequence_++, std::move(action));
-  }
-
- private:
-  static constexpr uint64_t kIdleUs = 3'000'000;
-  uint64_t now_us_ = 0;
-  uint64_t end_us_ = 0;
-  uint64_t sequence_ = 0;  // keeps actions due at the same time in order
-  std::multimap<uint64_t, std::function<void()>> actions_;
-};
 
 namespace key {
 inline constexpr uint8_t kLeft = 75, kRight = 77, kUp = 72, kDown = 80, kHome = 71, kEnd = 79,
@@ -49,7 +18,8 @@ inline constexpr uint8_t kLeft = 75, kRight = 77, kUp = 72, kDown = 80, kHome = 
 }
 
 struct ScreensBench {
-  TimedHost host;
+  // A millisecond a poll; three idle seconds after the last action end the run.
+  TimedHost host{1000, 3'000'000};
   platform::Pc pc{host};
   Program p{pc};
 
