@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "devices/fake_host.h"
+#include "support/fake_host.h"
 
 namespace kestrand::platform {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "devices/fake_host.h"
+#include "support/fake_host.h"
 #include "platform/clock.h"
 #include "platform/speaker.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "devices/fake_host.h"
+#include "support/fake_host.h"
 #include "platform/mouse.h"
 
 namespace kestrand::host {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "devices/fake_host.h"
+#include "support/fake_host.h"
 
 namespace kestrand::host {
 namespace {
