@@ -26,6 +26,10 @@ class Console {
   // On the graphics screen a cell's glyph pixels take the foreground and the rest of the
   // 8 x 14 cell the background, in all four planes of the active page.
   void print(std::string_view bytes);
+  void print_at(int row, int column, std::string_view bytes) {
+    locate(row, column);
+    print(bytes);
+  }
   void new_line();  // column 1 of the next row (stays on row 25)
 
   void clear_screen();                 // whole screen in the background colour, cursor home

@@ -18,14 +18,9 @@ namespace {
 constexpr int16_t kEnter = 13;
 constexpr int kMinWidth = 2, kMaxWidth = 999;
 
-void Write(platform::Console& console, int row, int column, const std::string& text) {
-  console.locate(row, column);
-  console.print(text);
-}
-
 void DrawExplanation(platform::Console& console) {
   console.set_colours(0, 3);
-  Write(console, 7, 35, " Ready to start a new KESTRAND drawing! ");
+  console.print_at(7, 35, " Ready to start a new KESTRAND drawing! ");
   console.set_colours(3, 0);
   struct Line {
     int row;
@@ -44,7 +39,7 @@ void DrawExplanation(platform::Console& console) {
       {20, "when designing a room that is to be 12'"},
       {21, "wide, choose a screen width of 16 feet."},
   };
-  for (const Line& line : kLines) Write(console, line.row, 35, line.text);
+  for (const Line& line : kLines) console.print_at(line.row, 35, line.text);
 }
 
 // Asks until Enter confirms a text whose leading number, cut to its whole part, is 2-999.
@@ -53,8 +48,8 @@ int16_t AskWidth(Program& p) {
   console.set_colours(3, 0);
   DrawFrame(p, 7, 7, 30, 10);
   console.set_colours(2, 0);
-  Write(console, 8, 10, "What is the length");
-  Write(console, 9, 11, "of the drawing?");
+  console.print_at(8, 10, "What is the length");
+  console.print_at(9, 11, "of the drawing?");
   std::string text;
   int16_t exit_key = 0;
   double width = 0;
@@ -72,7 +67,7 @@ bool AskFeet(Program& p) {
   console.set_colours(3, 0);
   DrawFrame(p, 7, 10, 30, 14);
   console.set_colours(2, 0);
-  Write(console, 11, 9, "What unit of measure?");
+  console.print_at(11, 9, "What unit of measure?");
   console.locate(13, 1);
   const std::vector<int16_t> columns = {11, 19};
   const std::vector<std::string> units = {"Feet", "Inches"};
@@ -88,11 +83,11 @@ void ShowScreenSize(Program& p, const ScreenSizeText& size) {
   console.set_colours(3, 0);
   DrawFrame(p, 7, 14, 30, 21);
   console.set_colours(5, 0);
-  Write(console, 15, 10, "Screen size will be");
-  Write(console, 17, size.column, size.width + "x" + size.height + " ");
+  console.print_at(15, 10, "Screen size will be");
+  console.print_at(17, size.column, size.width + "x" + size.height + " ");
   console.set_colours(2, 0);
-  Write(console, 19, 10, "Any key to continue");
-  Write(console, 20, 10, "or Esc to start over");
+  console.print_at(19, 10, "Any key to continue");
+  console.print_at(20, 10, "or Esc to start over");
 }
 
 }  // namespace

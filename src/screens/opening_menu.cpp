@@ -17,11 +17,6 @@ constexpr int kMenuRow = 3;
 // released.
 constexpr uint8_t kPrinterInitialise = 8, kPrinterRelease = 12;
 
-void Write(platform::Console& console, int row, int column, const std::string& text) {
-  console.locate(row, column);
-  console.print(text);
-}
-
 void DrawOpeningScreen(Program& p) {
   platform::Console& console = p.pc.console;
   console.set_colours(12, 0);
@@ -29,20 +24,20 @@ void DrawOpeningScreen(Program& p) {
   DrawFrame(p, 1, 1, 79, 24);
 
   console.set_colours(4, 7);
-  Write(console, 1, 27, " Kestrand Drafting System ");
-  Write(console, 8, 10, " New Drawing ");
-  Write(console, 12, 10, " Load Drawing ");
-  Write(console, 16, 10, " Set Up ");
-  Write(console, 20, 10, " QUIT ");
+  console.print_at(1, 27, " Kestrand Drafting System ");
+  console.print_at(8, 10, " New Drawing ");
+  console.print_at(12, 10, " Load Drawing ");
+  console.print_at(16, 10, " Set Up ");
+  console.print_at(20, 10, " QUIT ");
 
   console.set_colours(1, 7);
-  Write(console, 24, 17, " Kestrand Drafting System, version 2.0 ");
+  console.print_at(24, 17, " Kestrand Drafting System, version 2.0 ");
 
   console.set_colours(3, 0);
-  Write(console, 8, 25, "- Specify the scale and start a new drawing.");
-  Write(console, 12, 26, "- Recall or Delete a previously saved drawing.");
-  Write(console, 16, 20, "- Configure KESTRAND drives, paths,print options, etc.");
-  Write(console, 20, 18, "- Exit to DOS");
+  console.print_at(8, 25, "- Specify the scale and start a new drawing.");
+  console.print_at(12, 26, "- Recall or Delete a previously saved drawing.");
+  console.print_at(16, 20, "- Configure KESTRAND drives, paths,print options, etc.");
+  console.print_at(20, 18, "- Exit to DOS");
   DrawFrame(p, 14, 2, 64, 4);
 }
 
