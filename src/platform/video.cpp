@@ -102,11 +102,16 @@ uint8_t Video::pixel(int page, int x, int y) const {
 void Video::set_pixel(int page, int x, int y, uint8_t colour) {
   const int at = y * kBytesPerRow + x / 8;
   const uint8_t mask = uint8_t(0x80 >> (x % 8));
+  bool changed = false;
   for (int p = 0; p < 4; ++p) {
     uint8_t& byte = planes_[page][p][at];
-    byte = (colour >> p & 1) ? byte | mask : byte & ~mask;
+    const uint8_t next = (colour >> p & 1) ? byte | mask : byte & ~mask;
+    changed |= next != byte;
+    byte = next;
   }
-  touch();
+  // Marks redrawn at every poll (the line field's cursor mark) leave the picture as it
+  // was, and must not make a window host present a new frame each time.
+  if (changed) touch();
 }
 
 }  // namespace kestrand::platform

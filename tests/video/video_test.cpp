@@ -83,5 +83,16 @@ TEST(VideoMemory, GenerationMovesOnlyWhenThePictureCanChange) {
   EXPECT_GT(v.generation(), g);
 }
 
+TEST(VideoMemory, RedrawingAPixelInItsOwnColourLeavesTheGenerationAlone) {
+  Video v;
+  v.set_mode(VideoMode::Ega640x350);
+  v.set_pixel(0, 10, 349, 10);
+  const uint64_t g = v.generation();
+  v.set_pixel(0, 10, 349, 10);
+  EXPECT_EQ(v.generation(), g);
+  v.set_pixel(0, 10, 349, 0);
+  EXPECT_GT(v.generation(), g);
+}
+
 }  // namespace
 }  // namespace kestrand::platform
