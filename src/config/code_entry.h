@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "platform/video.h"
 
 namespace kestrand {
 
@@ -20,7 +23,7 @@ struct CodeEntryState {
 
 // The column the typed text is echoed from, and the room left to the screen's edge.
 inline constexpr int kCodeEntryColumn = 56;
-inline constexpr size_t kCodeEntryWidth = 80 - kCodeEntryColumn + 1;
+inline constexpr size_t kCodeEntryWidth = platform::kTextColumns - kCodeEntryColumn + 1;
 
 // One key (a key code: a character, or minus a scan code) applied to the entry.
 CodeEntryEffect CodeEntryKey(CodeEntryState& entry, int16_t key);
