@@ -1,0 +1,72 @@
+#include "config/code_entry.h"
+
+namespace kestrand {
+namespace {
+
+constexpr int16_t kBackspace = 8;
+constexpr int16_t kEnter = 13;
+constexpr int16_t kEsc = 27;
+constexpr int kLargestByte = 255;
+// A line end and the end-of-file mark: the configuration file cannot hold them.
+constexpr int kCarriageReturn = 13;
+constexpr int kEndOfFile = 26;
+
+bool Storable(int value) { return value != kCarriageReturn && value != kEndOfFile; }
+
+}  // namespace
+
+int CodeEntryNumber(const CodeEntryState& entry) {
+  const size_t comma = entry.typed.find_last_of(',');
+  const size_t first = comma == std::string::npos ? 0 : comma + 1;
+  int number = 0;
+  for (size_t i = first; i < entry.typed.size(); ++i) number = number * 10 + (entry.typed[i] - '0');
+  return number;
+}
+
+CodeEntryEffect CodeEntryKey(CodeEntryState& entry, int16_t key) {
+  const int number = CodeEntryNumber(entry);
+  const bool room = entry.typed.size() < kCodeEntryWidth;
+  if (key == kEsc) {
+    entry.codes.clear();
+    return CodeEntryEffect::Done;
+  }
+  if (key == kEnter) {
+    if (!Storable(number)) return CodeEntryEffect::Refused;
+    entry.codes.push_back(static_cast<char>(number));
+    if (entry.codes == std::string(1, '\0')) entry.codes.clear();
+    return CodeEntryEffect::Done;
+  }
+  if (key >= '0' && key <= '9') {
+    if (!room || number * 10 + (key - '0') > kLargestByte) return CodeEntryEffect::Ignored;
+    entry.typed.push_back(static_cast<char>(key));
+    return CodeEntryEffect::Echo;
+  }
+  if (key == ',') {
+    if (!room) return CodeEntryEffect::Ignored;
+    if (!Storable(number)) return CodeEntryEffect::Refused;
+    entry.typed.push_back(',');
+    entry.codes.push_back(static_cast<char>(number));
+    return CodeEntryEffect::Echo;
+  }
+  if (key == kBackspace && !entry.typed.empty()) {
+    if (entry.typed.back() == ',') entry.codes.pop_back();
+    entry.typed.pop_back();
+    return CodeEntryEffect::Echo;
+  }
+  return CodeEntryEffect::Ignored;
+}
+
+std::string CodeEntryEcho(const CodeEntryState& entry) {
+  return (entry.typed + " ").substr(0, kCodeEntryWidth);
+}
+
+std::string CodeList(const std::string& codes) {
+  std::string out;
+  for (const char byte : codes) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(static_cast<unsigned char>(byte));
+  }
+  return out;
+}
+
+}  // namespace kestrand

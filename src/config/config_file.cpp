@@ -1,0 +1,45 @@
+#include "config/config_file.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kestrand {
+namespace {
+
+constexpr char kCarriageReturn = 13;
+constexpr char kLineFeed = 10;
+constexpr char kEndOfFile = 26;
+constexpr size_t kLines = 3;
+
+}  // namespace
+
+PrinterCodes ParseConfigFile(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find(kEndOfFile));
+  std::array<std::string, kLines> lines;
+  size_t at = 0;
+  for (std::string& line : lines) {
+    if (at >= bytes.size()) break;
+    const size_t end = std::min(bytes.find(kCarriageReturn, at), bytes.size());
+    line = bytes.substr(at, end - at);
+    at = end + 1;
+    if (at < bytes.size() && bytes[at] == kLineFeed) ++at;
+  }
+  const PrinterCodes defaults = DefaultPrinterCodes();
+  const auto or_default = [](std::string& value, const std::string& fallback) {
+    return value.empty() ? fallback : std::move(value);
+  };
+  return {or_default(lines[0], defaults.SpacingCodes), or_default(lines[1], defaults.Pin9Codes),
+          or_default(lines[2], defaults.Pin24Codes)};
+}
+
+std::string FormatConfigFile(const PrinterCodes& codes) {
+  const std::string line_end{kCarriageReturn, kLineFeed};
+  return codes.SpacingCodes + line_end + codes.Pin9Codes + line_end + codes.Pin24Codes + line_end;
+}
+
+bool ConfigFileComplete(std::string_view bytes) {
+  return bytes.find(kEndOfFile) != std::string_view::npos ||
+         static_cast<size_t>(std::count(bytes.begin(), bytes.end(), kCarriageReturn)) >= kLines;
+}
+
+}  // namespace kestrand

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "config/printer_codes.h"
+
+namespace kestrand {
+
+inline constexpr std::string_view kConfigFileName = "KESTRAND.CFG";
+
+// The file's three lines, in order: spacing, 9-pin, 24-pin codes. A line ends at a carriage
+// return, and a line feed right after it belongs to the line end; the byte 26 ends the
+// file. A missing or empty line gives the default for that value, so a short or damaged
+// file can never leave the printer without codes.
+PrinterCodes ParseConfigFile(std::string_view bytes);
+
+// Each value followed by CR LF: the defaults make 19 bytes. Values cannot hold 13 or 26
+// (the code entry refuses them and the reader never yields them), so this reads back whole.
+std::string FormatConfigFile(const PrinterCodes& codes);
+
+// Whether the bytes read so far already hold all the reader will look at, so a long file
+// need not be read to its end.
+bool ConfigFileComplete(std::string_view bytes);
+
+}  // namespace kestrand

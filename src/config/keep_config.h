@@ -1,0 +1,21 @@
+#pragma once
+#include <string_view>
+
+#include "config/config_access.h"
+
+namespace kestrand {
+
+enum class KeepChoice { Temporary, Permanent };
+
+// The set-up screen's line when "Permanent" could not write the file.
+inline constexpr std::string_view kConfigNotWritten =
+    "KESTRAND.CFG could not be written: kept for this run only.";
+
+// Writes KESTRAND.CFG in the current directory; an earlier file survives any failure.
+platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes);
+
+// The set-up screen's decision. The store takes the codes either way, so a failed write
+// still leaves them in force for this run; false tells the screen the file was not written.
+bool KeepConfiguration(ConfigStore& store, platform::Dos& dos, PrinterCodes codes, KeepChoice choice);
+
+}  // namespace kestrand

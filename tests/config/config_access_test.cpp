@@ -1,0 +1,105 @@
+#include "config/config_access.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "config/config_file.h"
+#include "config/keep_config.h"
+#include "config_dos.h"
+
+namespace kestrand {
+namespace {
+
+using testing::ConfigDosTest;
+namespace fs = std::filesystem;
+
+const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", "SKIP"};
+const std::string kMineFile = "\x1B\x41\x08\r\n\x1B\x4C\x20\x03\r\nSKIP\r\n";
+
+PrinterCodes Load(ConfigStore& store, platform::Dos& dos, ConfigMode mode = ConfigMode::LoadAndGet) {
+  PrinterCodes codes{"x", "y", "z"};
+  ConfigAccess(store, dos, codes, mode);
+  return codes;
+}
+
+TEST_F(ConfigDosTest, WithoutAFileLoadingGivesTheDefaultsAndCreatesNothing) {
+  ConfigStore store;
+  EXPECT_EQ(Load(store, dos), DefaultPrinterCodes());
+  EXPECT_EQ(listing(), "");
+}
+
+TEST_F(ConfigDosTest, TheFileIsReadByTheFirstLoadOnly) {
+  put("kestrand.cfg", kMineFile);
+  ConfigStore store;
+  EXPECT_EQ(Load(store, dos, ConfigMode::Get), PrinterCodes{});  // empty until loaded
+  EXPECT_EQ(Load(store, dos), kMine);
+  put("kestrand.cfg", FormatConfigFile(DefaultPrinterCodes()));
+  EXPECT_EQ(Load(store, dos), kMine);
+  EXPECT_EQ(Load(store, dos, ConfigMode::Get), kMine);
+}
+
+TEST_F(ConfigDosTest, SetReplacesTheStoreAndLeavesTheFileAlone) {
+  put("KESTRAND.CFG", kMineFile);
+  ConfigStore store;
+  Load(store, dos);
+  PrinterCodes codes = DefaultPrinterCodes();
+  ConfigAccess(store, dos, codes, ConfigMode::Set);
+  EXPECT_EQ(Load(store, dos), DefaultPrinterCodes());
+  EXPECT_EQ(contents("KESTRAND.CFG"), kMineFile);
+}
+
+TEST_F(ConfigDosTest, TemporaryKeepsTheCodesForThisRunAndPermanentAlsoForTheNext) {
+  ConfigStore store;
+  Load(store, dos);
+  EXPECT_TRUE(KeepConfiguration(store, dos, kMine, KeepChoice::Temporary));
+  EXPECT_EQ(Load(store, dos, ConfigMode::Get), kMine);
+  EXPECT_EQ(listing(), "");
+
+  EXPECT_TRUE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
+  EXPECT_EQ(Load(store, dos, ConfigMode::Get), DefaultPrinterCodes());
+  EXPECT_EQ(listing(), "KESTRAND.CFG");
+  EXPECT_EQ(contents("KESTRAND.CFG").size(), 19u);
+
+  EXPECT_TRUE(KeepConfiguration(store, dos, kMine, KeepChoice::Permanent));
+  ConfigStore next_run;
+  EXPECT_EQ(Load(next_run, dos), kMine);
+  EXPECT_EQ(listing(), "KESTRAND.CFG");
+}
+
+TEST_F(ConfigDosTest, APermanentWriteThatFailsSaysSoKeepsTheOldFileAndTheNewCodesForThisRun) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    std::string left;
+  };
+  const Case cases[] = {
+      {"the file is read-only",
+       [](const fs::path& folder) {
+         fs::permissions(folder / "KESTRAND.CFG",
+                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                         fs::perm_options::remove);
+       },
+       "KESTRAND.CFG"},
+      {"the scratch name is taken by a folder",
+       [](const fs::path& folder) { fs::create_directory(folder / "KESTRAND.$$$"); },
+       "KESTRAND.$$$ KESTRAND.CFG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    put("KESTRAND.CFG", kMineFile);
+    c.spoil(folder);
+    ConfigStore store;
+    Load(store, dos);
+    EXPECT_FALSE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
+    EXPECT_EQ(Load(store, dos, ConfigMode::Get), DefaultPrinterCodes());
+    EXPECT_EQ(contents("KESTRAND.CFG"), kMineFile);
+    EXPECT_EQ(listing(), c.left);
+  }
+}
+
+}  // namespace
+}  // namespace kestrand
