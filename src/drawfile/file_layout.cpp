@@ -54,14 +54,15 @@ std::string BaseName(std::string_view file_name) {
 
 std::vector<uint8_t> BuildDrawingFile(ConstImage image, int16_t screen_width, char unit_mark,
                                       std::string_view base_name) {
-  const std::vector<uint8_t> coded = EncodeRuns(image);
+  // Coded straight into place behind the header, then cut to its length.
+  std::vector<uint8_t> file(kFrameBytes + MaxCodedLength(kImageBytes));
+  const size_t n = EncodeRuns(image, std::span(file).subspan(kHeaderBytes));
+  std::copy(kSignature.begin(), kSignature.end(), file.begin());
+  file[3] = static_cast<uint8_t>(n & 0xFF);
+  file[4] = static_cast<uint8_t>(n >> 8);
   const std::string trailer = ScaleField(screen_width, unit_mark) + NameField(base_name);
-  std::vector<uint8_t> file(kFrameBytes + coded.size());
-  auto at = std::copy(kSignature.begin(), kSignature.end(), file.begin());
-  *at++ = static_cast<uint8_t>(coded.size() & 0xFF);
-  *at++ = static_cast<uint8_t>(coded.size() >> 8);
-  at = std::copy(coded.begin(), coded.end(), at);
-  std::copy(trailer.begin(), trailer.end(), at);
+  std::copy(trailer.begin(), trailer.end(), file.begin() + static_cast<long>(kHeaderBytes + n));
+  file.resize(kFrameBytes + n);
   return file;
 }
 

@@ -13,6 +13,8 @@ constexpr size_t MaxCodedLength(size_t n) { return n + n / 254 + 1; }
 // Run-length codes the bytes in one pass into a buffer sized once. Runs of 3 to 255 equal
 // bytes become run blocks; pairs stay literals; blocks are at most 255 bytes long.
 std::vector<uint8_t> EncodeRuns(std::span<const uint8_t> data);
+// The same into a buffer of at least MaxCodedLength(data.size()) bytes; returns N.
+size_t EncodeRuns(std::span<const uint8_t> data, std::span<uint8_t> out);
 
 // Why a coded string was refused. The decoder never reads past the string nor writes past
 // the output, whatever the string holds.
