@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool)
+          libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,13 @@ class Dos {
   DosError remove(const std::string& path);
   // Both names on the same drive; the new name must not exist yet.
   DosError rename(const std::string& from, const std::string& to);
+  // Writes a whole file so that a failure never costs the copy already on disk: the bytes
+  // go to a new file in the same folder under a name no listing shows, are flushed to the
+  // disk, and only then take the old file's place. On any failure (disk full, write error,
+  // folder gone, read-only file or folder, a directory of that name) the earlier file stays
+  // byte for byte as it was and nothing else is left behind. A replaced file keeps its
+  // host name and permission bits.
+  DosError save_file(const std::string& path, std::span<const uint8_t> bytes);
 
   // Free clusters (of 4 KB, at most 0xFFFE), or 0xFFFF for a drive that is not mapped
   // (drive 0 = current, 1 = A).

@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as for any new host file
-
 int flags_for(OpenMode mode) {
   switch (mode) {
     case OpenMode::Read:
@@ -39,7 +37,7 @@ DosResult<int> Dos::open_host(const fs::path& host, int flags, OpenMode mode) {
   if (files_.size() >= static_cast<size_t>(kMaxOpenFiles)) return {-1, DosError::TooManyOpenFiles};
   // O_NOFOLLOW: the last component was checked to stay in the drive, so a link swapped in
   // now must not lead out; a new file is made with O_EXCL for the same reason.
-  const int fd = ::open(host.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  const int fd = ::open(host.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, dos_host::kNewFileMode);
   if (fd < 0) return {-1, dos_host::from_errno(errno)};
   int handle = kFirstHandle;
   while (files_.count(handle) != 0) ++handle;

@@ -7,6 +7,9 @@
 
 namespace kestrand::platform::dos_host {
 
+// Permission bits of a new host file, narrowed by the umask as for any other program's.
+inline constexpr unsigned kNewFileMode = 0666;
+
 // Whether we may not write the file, judged from its permission bits for our user and
 // groups (and a read-only mount), so that the answer is the same for root.
 bool read_only(const std::filesystem::path& host);

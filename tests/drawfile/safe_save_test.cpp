@@ -1,0 +1,121 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "drawfile/temp_drive.h"
+
+namespace kestrand::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using SafeSave = testing::TempDrive;
+using Names = std::vector<std::string>;
+
+std::span<const uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+mode_t Mode(const fs::path& file) {
+  struct stat info {};
+  ::stat(file.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+// Stands in for a full disk: the host takes only the first bytes of a file.
+struct FileSizeLimit {
+  rlimit saved{};
+  void (*previous)(int) = nullptr;
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+  }
+};
+
+TEST_F(SafeSave, WritesANewFileAndReplacesAnOldOneInPlace) {
+  fs::create_directory(c / "WORK");
+  EXPECT_EQ(dos.save_file("C:\\WORK\\plan.ktr", Bytes("first")), DosError::None);
+  EXPECT_EQ(names(c / "WORK"), Names{"PLAN.KTR"});
+  EXPECT_EQ(contents(c / "WORK" / "PLAN.KTR"), "first");
+
+  // The user's own host name and permission bits stay with the file.
+  put(c / "floor.ktr", "a longer old drawing");
+  fs::permissions(c / "floor.ktr", fs::perms(0640));
+  EXPECT_EQ(dos.save_file("FLOOR.KTR", Bytes("new")), DosError::None);
+  EXPECT_EQ(names(c), (Names{"WORK", "floor.ktr"}));
+  EXPECT_EQ(contents(c / "floor.ktr"), "new");
+  EXPECT_EQ(Mode(c / "floor.ktr"), 0640u);
+}
+
+TEST_F(SafeSave, AFailedSaveLeavesTheOldFileAsItWasAndNothingBeside) {
+  const std::string old_drawing(3000, 'o');
+  const std::string new_drawing(9000, 'n');
+  struct Case {
+    const char* name;
+    void (*arrange)(const fs::path& c);
+    const char* path;
+    DosError error;
+  };
+  const Case cases[] = {
+      {"read-only file", [](const fs::path& c) { fs::permissions(c / "PLAN.KTR", fs::perms(0444)); },
+       "PLAN.KTR", DosError::AccessDenied},
+      {"read-only folder", [](const fs::path& c) { fs::permissions(c, fs::perms(0555)); }, "PLAN.KTR",
+       DosError::AccessDenied},
+      {"a folder of that name", [](const fs::path& c) { fs::create_directory(c / "SUB.KTR"); }, "SUB.KTR",
+       DosError::AccessDenied},
+      {"folder gone", [](const fs::path&) {}, "C:\\GONE\\PLAN.KTR", DosError::PathNotFound},
+      {"drive not there", [](const fs::path&) {}, "Q:\\PLAN.KTR", DosError::InvalidDrive},
+      {"the root itself", [](const fs::path&) {}, "C:\\", DosError::AccessDenied},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    put(c / "PLAN.KTR", old_drawing);
+    k.arrange(c);
+    const Names before = names(c);
+    EXPECT_EQ(dos.save_file(k.path, Bytes(new_drawing)), k.error);
+    EXPECT_EQ(contents(c / "PLAN.KTR"), old_drawing);
+    EXPECT_EQ(names(c), before);
+  }
+}
+
+TEST_F(SafeSave, ADiskThatFillsPartWayKeepsTheOldFile) {
+  const std::string old_drawing(1000, 'o');
+  put(c / "PLAN.KTR", old_drawing);
+  DosError replacing = DosError::None, creating = DosError::None;
+  {
+    FileSizeLimit limit(4096);
+    const std::string new_drawing(20000, 'n');
+    replacing = dos.save_file("PLAN.KTR", Bytes(new_drawing));
+    creating = dos.save_file("OTHER.KTR", Bytes(new_drawing));
+  }
+  EXPECT_EQ(replacing, DosError::WriteFault);
+  EXPECT_EQ(creating, DosError::WriteFault);
+  EXPECT_EQ(contents(c / "PLAN.KTR"), old_drawing);
+  EXPECT_EQ(names(c), Names{"PLAN.KTR"});
+}
+
+TEST_F(SafeSave, StepsAroundALeftoverOfAnEarlierRun) {
+  const std::string leftover = ".kestrand-save-" + std::to_string(::getpid()) + "-0";
+  put(c / leftover, "stale");
+  EXPECT_EQ(dos.save_file("PLAN.KTR", Bytes("fresh")), DosError::None);
+  EXPECT_EQ(contents(c / "PLAN.KTR"), "fresh");
+  EXPECT_EQ(contents(c / leftover), "stale");
+  EXPECT_EQ(dos.find_first("*.*", dos_attr::kDirectory).value.name, "PLAN.KTR");
+  EXPECT_EQ(dos.find_next().error, DosError::NoMoreFiles);
+}
+
+}  // namespace
+}  // namespace kestrand::platform
