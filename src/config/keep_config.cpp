@@ -1,14 +1,16 @@
 #include "config/keep_config.h"
 
+#include <span>
 #include <string>
 
 #include "config/config_file.h"
-#include "config/replace_file.h"
 
 namespace kestrand {
 
 platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes) {
-  return ReplaceFile(dos, std::string(kConfigFileName), FormatConfigFile(codes));
+  const std::string bytes = FormatConfigFile(codes);
+  return dos.save_file(std::string(kConfigFileName),
+                       std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 bool KeepConfiguration(ConfigStore& store, platform::Dos& dos, PrinterCodes codes, KeepChoice choice) {

@@ -82,9 +82,12 @@ TEST_F(ConfigDosTest, APermanentWriteThatFailsSaysSoKeepsTheOldFileAndTheNewCode
                          fs::perm_options::remove);
        },
        "KESTRAND.CFG"},
-      {"the scratch name is taken by a folder",
-       [](const fs::path& folder) { fs::create_directory(folder / "KESTRAND.$$$"); },
-       "KESTRAND.$$$ KESTRAND.CFG"},
+      {"the folder is read-only",
+       [](const fs::path& folder) {
+         fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                         fs::perm_options::remove);
+       },
+       "KESTRAND.CFG"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
