@@ -115,19 +115,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 }
 
 std::string UsageText() {
-  return std::string(
-             "Usage: kestrand [options]\n"
-             "       kestrand --headless --script FILE [options]\n"
-             "\n"
-             "Without --headless the program runs in a window.\n"
-             "\n"
-             "Options:\n"
-             "  --drive L=DIR       map DOS drive L to folder DIR (repeatable; C is the current folder\n"
-             "                      unless given)\n"
-             "  --cpu 8086|286      processor class of the emulated PC (default 286)\n"
-             "  --adapter ega|cga|mono\n"
-             "                      display adapter of the emulated PC (default ega)\n") +
-         kPrinterUsage +
+  return "Usage: kestrand [options]\n"
+         "       kestrand --headless --script FILE [options]\n"
+         "\n"
+         "Without --headless the program runs in a window.\n"
+         "\n"
+         "Options:\n"
+         "  --drive L=DIR       map DOS drive L to folder DIR (repeatable; C is the current folder\n"
+         "                      unless given)\n"
+         "  --cpu 8086|286      processor class of the emulated PC (default 286)\n"
+         "  --adapter ega|cga|mono\n"
+         "                      display adapter of the emulated PC (default ega)\n" +
+         std::string(kPrinterUsage) +
          "  --headless          run without a window, driven by a script on a virtual clock\n"
          "  --script FILE       the script of a headless run (one command a line)\n"
          "  --screenshot FILE   PNG of the screen when the run ends\n"
