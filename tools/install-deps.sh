@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev
+packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev
           libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool
           clang libclang-rt-14-dev)
 missing=()

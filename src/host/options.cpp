@@ -82,7 +82,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     const std::string_view name = arg.substr(0, arg.find('='));
     const auto* file = std::find_if(std::begin(kFileOptions), std::end(kFileOptions),
                                     [&](const FileOption& option) { return option.name == name; });
-    if (file == std::end(kFileOptions) && name != "--drive" && name != "--cpu" && name != "--adapter") {
+    if (file == std::end(kFileOptions) && name != "--drive" && name != "--cpu" && name != "--adapter" &&
+        !IsPrinterOption(name)) {
       error = "unknown option \"" + std::string(arg) + "\"";
       return std::nullopt;
     }
@@ -97,6 +98,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (name == "--drive") ok = ParseDrive(value, options, error);
     else if (name == "--cpu") ok = ParseCpu(value, options, error);
     else if (name == "--adapter") ok = ParseAdapter(value, options, error);
+    else if (IsPrinterOption(name)) ok = ParsePrinterOption(name, value, options.printer, error);
     else options.*file->member = value;
     if (!ok) return std::nullopt;
   }
@@ -123,7 +125,8 @@ std::string UsageText() {
          "                      unless given)\n"
          "  --cpu 8086|286      processor class of the emulated PC (default 286)\n"
          "  --adapter ega|cga|mono\n"
-         "                      display adapter of the emulated PC (default ega)\n"
+         "                      display adapter of the emulated PC (default ega)\n" +
+         std::string(kPrinterUsage) +
          "  --headless          run without a window, driven by a script on a virtual clock\n"
          "  --script FILE       the script of a headless run (one command a line)\n"
          "  --screenshot FILE   PNG of the screen when the run ends\n"

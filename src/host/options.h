@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/printer/printer_options.h"
 #include "platform/hardware.h"
 
 namespace kestrand::host {
@@ -15,6 +16,7 @@ struct Options {
   bool version = false;
   std::vector<std::pair<char, std::string>> drives;  // letter, host folder
   platform::Hardware hardware;
+  PrinterOptions printer;
   // Headless runner.
   std::string script;
   std::string screenshot, text, plane1, tones;

@@ -36,4 +36,10 @@ PrintOutcome PrinterPort::write(uint8_t byte) {
   return printer_->accept(byte);
 }
 
+PrintOutcome PrinterPort::end_job() {
+  // Nothing cabled took the job, so it cannot be reported as printed.
+  if (!printer_) return PrintOutcome::TimeOut;
+  return printer_->end_job();
+}
+
 }  // namespace kestrand::platform

@@ -23,6 +23,9 @@ class Printer {
   virtual PrintOutcome accept(uint8_t byte) = 0;
   // The initialise line was pulsed through the control register.
   virtual void reset() = 0;
+  // The program closed the printer channel: the job is complete. A device that delivers
+  // whole jobs (a page file, a print queue) reports its failure here.
+  virtual PrintOutcome end_job() { return PrintOutcome::Done; }
 };
 
 // The first parallel port (378h-37Ah). With nothing attached the lines float: the port
@@ -34,6 +37,8 @@ class PrinterPort {
   // Control register 37Ah; bit 2 low holds the printer in initialise.
   void control(uint8_t value);
   PrintOutcome write(uint8_t byte);
+  // Closing the printer channel ends the job at the far end.
+  PrintOutcome end_job();
 
   void attach(std::unique_ptr<Printer> printer) { printer_ = std::move(printer); }
   Printer* printer() const { return printer_.get(); }

@@ -3,6 +3,7 @@
 #include "host/drives.h"
 #include "host/headless/outputs.h"
 #include "host/png_writer.h"
+#include "host/printer/make_printer.h"
 
 namespace kestrand::host {
 
@@ -28,6 +29,7 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
   run.host = std::make_unique<VirtualClockHost>(steps ? std::move(*steps) : std::vector<Step>{});
   run.pc = std::make_unique<platform::Pc>(*run.host, options.hardware);
   run.host->attach(*run.pc);
+  run.pc->printer.attach(MakePrinter(options.printer));
   if (!steps) {
     run.exit_code = 2;
     run.message = error;

@@ -5,6 +5,7 @@
 #include "editor/program.h"
 #include "host/drives.h"
 #include "host/headless/outputs.h"
+#include "host/printer/make_printer.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "host/sdl/sdl_host.h"
@@ -33,6 +34,7 @@ void PrintLeftOverText(const platform::Video& video) {
 int RunWindow(const Options& options) {
   SdlHost host;
   platform::Pc pc(host, options.hardware);
+  pc.printer.attach(MakePrinter(options.printer));
   std::string error;
   if (!MapDrives(options, pc.dos, error)) {
     std::cerr << "kestrand: " << error << "\n";

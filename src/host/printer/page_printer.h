@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "host/printer/escp_interpreter.h"
+#include "platform/printer.h"
+
+namespace kestrand::host {
+
+// Where the pages of a finished job go (a PDF, PNG files, a print queue); false when
+// they could not be delivered.
+using PageSink = std::function<bool(const std::vector<PrintedPage>&)>;
+
+// The virtual printer: reads the bytes as the printer would and, when the program
+// closes the channel, hands the job's pages to its sink. It is always ready, since it
+// never runs out of paper; a failure to deliver comes back when the job ends.
+class PagePrinter : public platform::Printer {
+ public:
+  PagePrinter(PrinterModel model, PageSink sink) : interpreter_(model), sink_(std::move(sink)) {}
+
+  platform::PrinterStatus status() const override;
+  platform::PrintOutcome accept(uint8_t byte) override;
+  void reset() override { interpreter_.initialise(); }
+  platform::PrintOutcome end_job() override;
+
+ private:
+  EscpInterpreter interpreter_;
+  PageSink sink_;
+  bool job_open_ = false;
+};
+
+}  // namespace kestrand::host

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "host/printer/paper.h"
+
+namespace kestrand::host {
+
+// What stands at the far end of the emulated parallel port.
+enum class PrinterDestination {
+  None,         // no printer cabled: the port reads busy
+  RawFile,      // .prn: the bytes appended untouched
+  RawDevice,    // a character device: the bytes untouched
+  Pdf,          // the virtual printer, each job as one PDF
+  Png,          // the virtual printer, each page as NAME-1.png, NAME-2.png, ...
+  Lp,           // the virtual printer's PDF handed to the desktop's print system
+  NumberedPdf,  // kestrand-print-0001.pdf, ... in the current folder
+};
+
+struct PrinterOptions {
+  PrinterDestination destination = PrinterDestination::NumberedPdf;
+  std::string target;  // the file or device path, or the lp queue (empty: the default queue)
+  int dpi = 360;
+  PrinterModel model = PrinterModel::Pin24;
+};
+
+bool IsPrinterOption(std::string_view name);
+// One of --printer, --printer-dpi, --printer-model with its value; false with a message
+// in error for a bad value.
+bool ParsePrinterOption(std::string_view name, const std::string& value, PrinterOptions& options, std::string& error);
+
+// The lines of --help for these options.
+extern const char kPrinterUsage[];
+
+}  // namespace kestrand::host

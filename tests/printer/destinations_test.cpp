@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <sstream>
+
+#include "host/printer/file_output.h"
+#include "host/printer/make_printer.h"
+#include "printer_fixtures.h"
+
+namespace kestrand::host {
+namespace {
+
+using platform::PrintOutcome;
+using testing::PrintJob;
+using testing::ReadFile;
+using testing::ScratchFolder;
+using testing::WriteFile;
+
+constexpr uint8_t kNotBusy = 0x80;
+const std::vector<uint8_t> kDotJob = {0x1B, 'K', 1, 0, 0x80, '\r', '\n'};
+
+PrinterOptions Destination(PrinterDestination destination, std::string target = {}) {
+  PrinterOptions options;
+  options.destination = destination;
+  options.target = std::move(target);
+  return options;
+}
+
+struct Port {
+  explicit Port(const PrinterOptions& options) { port.attach(MakePrinter(options, out, err)); }
+  std::ostringstream out, err;
+  platform::PrinterPort port;
+};
+
+TEST(PrinterDestinations, NoneLeavesTheSocketEmptySoThePortIsBusyAndJobsFail) {
+  Port none(Destination(PrinterDestination::None));
+  EXPECT_EQ(none.port.printer(), nullptr);
+  EXPECT_EQ(none.port.status() & kNotBusy, 0);
+  EXPECT_EQ(none.port.write(0x1B), PrintOutcome::TimeOut);
+  EXPECT_EQ(none.port.end_job(), PrintOutcome::TimeOut);
+}
+
+TEST(PrinterDestinations, FilesPagesAndQueuesAreAlwaysReady) {
+  ScratchFolder folder;
+  for (const auto& options : {Destination(PrinterDestination::RawFile, folder / "a.prn"),
+                              Destination(PrinterDestination::Pdf, folder / "a.pdf"),
+                              Destination(PrinterDestination::Png, folder / "a.png"),
+                              Destination(PrinterDestination::Lp, "office"),
+                              Destination(PrinterDestination::NumberedPdf)}) {
+    Port port(options);
+    EXPECT_NE(port.port.status() & kNotBusy, 0) << options.target;
+  }
+}
+
+TEST(PrinterDestinations, ARawFileGetsEveryByteUntouchedAppendedJobAfterJob) {
+  ScratchFolder folder;
+  WriteFile(folder / "out.prn", "earlier");
+  std::vector<uint8_t> every_byte;
+  for (int byte = 0; byte < 256; ++byte) every_byte.push_back(uint8_t(byte));
+  Port port(Destination(PrinterDestination::RawFile, folder / "out.prn"));
+  EXPECT_EQ(PrintJob(port.port, every_byte), PrintOutcome::Done);
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+  std::string expected = "earlier";
+  expected.append(every_byte.begin(), every_byte.end());
+  expected.append(kDotJob.begin(), kDotJob.end());
+  EXPECT_EQ(ReadFile(folder / "out.prn"), expected);
+}
+
+TEST(PrinterDestinations, DefaultPrintsAreNumberedAndNeverReplaceAnEarlierOne) {
+  ScratchFolder folder;
+  const auto start = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  WriteFile("kestrand-print-0001.pdf", "keep");
+  Port port(Destination(PrinterDestination::NumberedPdf));
+  EXPECT_EQ(port.port.end_job(), PrintOutcome::Done);
+  EXPECT_FALSE(std::filesystem::exists("kestrand-print-0002.pdf")) << "nothing sent, nothing written";
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+  EXPECT_EQ(ReadFile("kestrand-print-0001.pdf"), "keep");
+  EXPECT_EQ(ReadFile("kestrand-print-0002.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReadFile("kestrand-print-0003.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(port.out.str(),
+            "kestrand: printed to kestrand-print-0002.pdf\nkestrand: printed to kestrand-print-0003.pdf\n");
+  std::filesystem::current_path(start);
+}
+
+TEST(PrinterDestinations, AFailureAtTheFarEndComesBackAsAPrinterFailure) {
+  ScratchFolder folder;
+  const auto missing = folder / "no such folder";
+  for (const auto& options : {Destination(PrinterDestination::RawFile, missing / "a.prn"),
+                              Destination(PrinterDestination::Pdf, missing / "a.pdf"),
+                              Destination(PrinterDestination::Png, missing / "a.png"),
+                              Destination(PrinterDestination::RawDevice, "/dev/full")}) {
+    Port port(options);
+    EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::IoError) << options.target;
+  }
+}
+
+TEST(PrinterDestinations, AFailedWriteKeepsTheEarlierFileOfThatNameAndLeavesNoTemporary) {
+  ScratchFolder folder;
+  const auto write = [](const char* text, bool ok) {
+    return [=](int fd) { return WriteAll(fd, text, std::strlen(text)) && ok; };
+  };
+  ASSERT_TRUE(ReplaceFile(folder / "plan.pdf", write("first", true)));
+  EXPECT_FALSE(ReplaceFile(folder / "plan.pdf", write("half", false)));
+  EXPECT_EQ(ReadFile(folder / "plan.pdf"), "first");
+  EXPECT_TRUE(ReplaceFile(folder / "plan.pdf", write("second", true)));
+  EXPECT_EQ(ReadFile(folder / "plan.pdf"), "second");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A stand-in for the print system's lp, first on PATH: it notes its arguments one a line
+// and keeps a copy of the file it was given, then exits with the status it was made with.
+class FakeLp {
+ public:
+  explicit FakeLp(int exit_status) {
+    WriteFile(folder_ / "lp", "#!/bin/sh\n"
+                              "for arg; do printf '%s\\n' \"$arg\"; last=\"$arg\"; done > \"" +
+                                  (folder_ / "args").string() + "\"\n"
+                                  "cp \"$last\" \"" + (folder_ / "job.pdf").string() + "\"\n"
+                                  "exit " + std::to_string(exit_status) + "\n");
+    ::chmod((folder_ / "lp").c_str(), 0755);
+    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder_.path().string() + ":" + path_).c_str(), 1);
+  }
+  ~FakeLp() { ::setenv("PATH", path_.c_str(), 1); }
+  std::vector<std::string> args() const {
+    std::istringstream lines(ReadFile(folder_ / "args"));
+    std::vector<std::string> args;
+    for (std::string line; std::getline(lines, line);) args.push_back(line);
+    return args;
+  }
+  std::string job() const { return ReadFile(folder_ / "job.pdf"); }
+
+ private:
+  ScratchFolder folder_;
+  std::string path_;
+};
+
+TEST(PrinterDestinations, LpGetsThePdfAsOneArgumentVectorWithTheQueueAsOneArgument) {
+  FakeLp lp(0);
+  // Were it read by a shell, the queue name would run a command.
+  Port port(Destination(PrinterDestination::Lp, "office;touch${IFS}owned"));
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+  auto args = lp.args();
+  ASSERT_EQ(args.size(), 7u);
+  const std::filesystem::path file = args.back();
+  args.pop_back();
+  EXPECT_EQ(args, (std::vector<std::string>{"-t", "Kestrand", "-d", "office;touch${IFS}owned", "-o",
+                                            "print-scaling=none"}));
+  EXPECT_TRUE(file.is_absolute());
+  EXPECT_EQ(file.extension(), ".pdf");
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the temporary PDF is removed";
+  EXPECT_EQ(lp.job().substr(0, 5), "%PDF-");
+  EXPECT_FALSE(std::filesystem::exists("owned"));
+}
+
+TEST(PrinterDestinations, LpWithoutAQueueUsesTheDefaultOne) {
+  FakeLp lp(0);
+  Port port(Destination(PrinterDestination::Lp));
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+  EXPECT_EQ(lp.args(), (std::vector<std::string>{"-t", "Kestrand", "-o", "print-scaling=none", lp.args().back()}));
+}
+
+TEST(PrinterDestinations, LpRefusingOrMissingIsAPrinterFailure) {
+  {
+    FakeLp refusing(1);
+    Port port(Destination(PrinterDestination::Lp, "office"));
+    EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::IoError);
+    EXPECT_EQ(port.err.str(), "kestrand: lp refused the print job\n");
+  }
+  ScratchFolder empty;
+  const std::string path = std::getenv("PATH");
+  ::setenv("PATH", empty.path().c_str(), 1);
+  Port port(Destination(PrinterDestination::Lp));
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::IoError);
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(port.err.str(), "kestrand: cannot run lp: is a print system installed?\n");
+}
+
+}  // namespace
+}  // namespace kestrand::host

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "host/printer/make_printer.h"
+#include "png_page.h"
+#include "printer_fixtures.h"
+
+namespace kestrand::host {
+namespace {
+
+using platform::PrintOutcome;
+using testing::PngPage;
+using testing::PrintJob;
+using testing::ReadFile;
+using testing::ScratchFolder;
+
+// A solid block 6/180 inch wide and 24/180 tall at the first line and the margin.
+std::vector<uint8_t> Block() {
+  std::vector<uint8_t> block = {0x1B, '*', 39, 6, 0};
+  block.insert(block.end(), 18, 0xFF);
+  return block;
+}
+
+// The block, a form feed, and the block again on the second page.
+std::vector<uint8_t> TwoPages() {
+  std::vector<uint8_t> job = Block();
+  job.push_back(0x0C);
+  const auto block = Block();
+  job.insert(job.end(), block.begin(), block.end());
+  return job;
+}
+
+platform::PrintOutcome Print(PrinterOptions options, const std::vector<uint8_t>& job) {
+  platform::PrinterPort port;
+  port.attach(MakePrinter(options));
+  return PrintJob(port, job);
+}
+
+TEST(PageFiles, APdfHasOneLetterSizedPagePerSheet) {
+  ScratchFolder folder;
+  PrinterOptions options;
+  options.destination = PrinterDestination::Pdf;
+  options.target = folder / "plan.pdf";
+  ASSERT_EQ(Print(options, TwoPages()), PrintOutcome::Done);
+  const std::string pdf = ReadFile(folder / "plan.pdf");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  const std::regex page(R"(/Type\s*/Page\b)"), media_box(R"(/MediaBox\s*\[\s*0\s+0\s+612\s+792\s*\])");
+  EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
+  EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), media_box), std::sregex_iterator()), 2)
+      << "8.5 x 11 inches in points";
+}
+
+TEST(PageFiles, PngPagesAreNumberedAndCarryTheirResolution) {
+  ScratchFolder folder;
+  for (const int dpi : {360, 100}) {
+    PrinterOptions options;
+    options.destination = PrinterDestination::Png;
+    options.target = folder / "plan.png";
+    options.dpi = dpi;
+    ASSERT_EQ(Print(options, TwoPages()), PrintOutcome::Done);
+    for (const char* name : {"plan-1.png", "plan-2.png"}) {
+      PngPage page;
+      ASSERT_TRUE(ReadPngPage(folder / name, page)) << name;
+      EXPECT_EQ(page.width, dpi * 17 / 2);
+      EXPECT_EQ(page.height, dpi * 11);
+      EXPECT_EQ(page.unit, PNG_RESOLUTION_METER);
+      EXPECT_NEAR(page.per_metre_x * 0.0254, dpi, 0.01);
+      EXPECT_EQ(page.per_metre_x, page.per_metre_y);
+      // Inside the block is ink; a tenth of an inch to its right is bare paper.
+      const auto pixel = [dpi](double inches) { return static_cast<int>(inches * dpi); };
+      EXPECT_EQ(page.at(pixel(0.25 + 1.0 / 60), pixel(0.25 + 1.0 / 15)), 0) << name;
+      EXPECT_EQ(page.at(pixel(0.35), pixel(0.25 + 1.0 / 15)), 255) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "plan-3.png"));
+  }
+}
+
+}  // namespace
+}  // namespace kestrand::host

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/printer/make_printer.h"
+#include "png_page.h"
+#include "printer_fixtures.h"
+#include "screen_dump_stream.h"
+
+namespace kestrand::host {
+namespace {
+
+using testing::Plane;
+using testing::Quality;
+
+constexpr int kDpi = 360;
+
+// The inked extent of the page in inches, down and across.
+struct Extent {
+  double down = 0, across = 0;
+};
+
+Extent PrintAndMeasure(const Plane& plane, Quality quality, PrinterModel model) {
+  testing::ScratchFolder folder;
+  PrinterOptions options;
+  options.destination = PrinterDestination::Png;
+  options.target = folder / "page.png";
+  options.dpi = kDpi;
+  options.model = model;
+  platform::PrinterPort port;
+  port.attach(MakePrinter(options));
+  EXPECT_EQ(testing::PrintJob(port, testing::ScreenDumpStream(plane, quality)), platform::PrintOutcome::Done);
+  EXPECT_FALSE(std::filesystem::exists(folder / "page-2.png")) << "the whole screen fits one page";
+  testing::PngPage page;
+  if (!testing::ReadPngPage(folder / "page-1.png", page)) return {};
+  int top = page.height, bottom = -1, left = page.width, right = -1;
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      if (page.at(x, y) >= 128) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  if (bottom < 0) return {};
+  return {double(bottom - top + 1) / kDpi, double(right - left + 1) / kDpi};
+}
+
+// A wall 10 feet long on a drawing 16 feet wide is 400 of the 640 pixels across the
+// screen; the screen's width runs down the paper over 80 passes of the line spacing.
+Plane Wall() {
+  Plane plane = testing::EmptyPlane();
+  for (int x = 80; x < 480; ++x) testing::SetPixel(plane, x, 100);
+  return plane;
+}
+
+// 200 pixel rows run across the paper, 2 columns of 1/90 or 4 of 1/180 inch a row.
+Plane Post() {
+  Plane plane = testing::EmptyPlane();
+  for (int row = 50; row < 250; ++row) testing::SetPixel(plane, 600, row);
+  return plane;
+}
+
+TEST(TrueScale, ALineMeasuresOnThePageWhatItsPixelsAreWorth) {
+  struct Case {
+    const char* what;
+    Plane plane;
+    Quality quality;
+    PrinterModel model;
+    double down, across;  // the nominal length; the other way the line is thin
+  };
+  const double wall_24 = 400.0 / 640 * 80 * 23 / 180;  // 6.39 in: "1 inch = 1.56'" gives 6.4
+  const double wall_9 = 400.0 / 640 * 80 * 23 / 216;
+  const double post = 200 * 4 / 180.0;
+  const Case cases[] = {
+      {"presentation, 24 pins", Wall(), Quality::Presentation, PrinterModel::Pin24, wall_24, 0},
+      {"draft, 24 pins", Wall(), Quality::Draft, PrinterModel::Pin24, wall_24, 0},
+      {"draft, 9 pins", Wall(), Quality::Draft, PrinterModel::Pin9, wall_9, 0},
+      {"presentation across", Post(), Quality::Presentation, PrinterModel::Pin24, 0, post},
+      {"draft across", Post(), Quality::Draft, PrinterModel::Pin24, 0, post},
+  };
+  // A ruler laid on paper: good to 1/64 inch, the dots' own width included.
+  constexpr double kRuler = 1.0 / 64;
+  for (const Case& c : cases) {
+    const Extent ink = PrintAndMeasure(c.plane, c.quality, c.model);
+    if (c.down > 0) {
+      EXPECT_NEAR(ink.down, c.down, kRuler) << c.what;
+      EXPECT_LT(ink.across, 0.05) << c.what;
+    } else {
+      EXPECT_NEAR(ink.across, c.across, kRuler) << c.what;
+      EXPECT_LT(ink.down, 0.05) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrand::host
