@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "screens/frame.h"
-#include "screens/menu_select.h"
 #include "screens/new_drawing_dialog.h"
+#include "ui/frame.h"
+#include "ui/menu_select.h"
 
 namespace kestrand {
 namespace {
@@ -21,7 +21,7 @@ void DrawOpeningScreen(Program& p) {
   platform::Console& console = p.pc.console;
   console.set_colours(12, 0);
   console.clear_screen();
-  DrawFrame(p, 1, 1, 79, 24);
+  DrawFrame(console, 1, 1, 79, 24);
 
   console.set_colours(4, 7);
   console.print_at(1, 27, " Kestrand Drafting System ");
@@ -38,25 +38,26 @@ void DrawOpeningScreen(Program& p) {
   console.print_at(12, 26, "- Recall or Delete a previously saved drawing.");
   console.print_at(16, 20, "- Configure KESTRAND drives, paths,print options, etc.");
   console.print_at(20, 18, "- Exit to DOS");
-  DrawFrame(p, 14, 2, 64, 4);
+  DrawFrame(console, 14, 2, 64, 4);
 }
 
 std::string ChooseItem(Program& p) {
   platform::Console& console = p.pc.console;
   console.locate(kMenuRow, 1);
   console.set_colours(2, 0);
+  Terminal terminal = p.terminal();
   std::string choice;
-  while (choice.empty()) choice = MenuSelect(p, kItemColumns, kItems);
+  while (choice.empty()) choice = MenuSelect(terminal, kItemColumns, kItems);
   // Black on black blanks the menu box; the menu row stays above the dialog that follows.
   console.set_colours(0, 0);
-  DrawFrame(p, 14, 2, 64, 4);
+  DrawFrame(console, 14, 2, 64, 4);
   console.set_colours(2, 0);
   return choice;
 }
 
 void Quit(Program& p, const std::string& StartDirectory) {
   platform::Console& console = p.pc.console;
-  if (p.g.PrinterUsed == -1) {
+  if (p.PrinterUsed) {
     p.pc.printer.control(kPrinterInitialise);
     p.pc.printer.control(kPrinterRelease);
   }

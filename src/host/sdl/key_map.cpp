@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "host/headless/key_names.h"
+#include "host/common/key_names.h"
 
 namespace kestrand::host {
 

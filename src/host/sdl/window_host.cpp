@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "editor/program.h"
-#include "host/drives.h"
-#include "host/headless/outputs.h"
+#include "app/kestrand.h"
+#include "host/common/drives.h"
+#include "host/common/outputs.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "host/sdl/sdl_host.h"
@@ -44,9 +44,10 @@ int RunWindow(const Options& options) {
     return 1;
   }
   SpeakerAudio audio;
-  host.attach(pc, *display, audio);
+  Kestrand program(pc);
+  host.attach(pc, program, *display, audio);
   try {
-    RunKestrand(pc);
+    program.run();
   } catch (const platform::PowerOff& off) {
     return off.exit_code;
   }
