@@ -4,8 +4,11 @@
 
 #include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
+#include "platform/colours.h"
 
 namespace kestrand {
+
+namespace colour = platform::colour;
 
 void RestoreDrawingWindow(Program& p) {
   platform::Graphics& graphics = p.pc.graphics;
@@ -38,10 +41,10 @@ void SetUpDrawingArea(Program& p) {
   ToggleMarkers(p);
 
   platform::Console& console = p.pc.console;
-  console.set_colours(14, 0);
+  console.set_colours(colour::kYellow, colour::kBlack);
   console.locate(25, 58);
   console.print("F1 = HELP");
-  console.set_colours(4, 0);
+  console.set_colours(colour::kRed, colour::kBlack);
 }
 
 }  // namespace kestrand

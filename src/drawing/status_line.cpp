@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "drawing/number_text.h"
+#include "platform/colours.h"
 
 namespace kestrand {
+
+namespace colour = platform::colour;
 namespace {
 
 constexpr int kReadOutColumn = 56;
@@ -17,7 +20,7 @@ constexpr size_t kInchPartLength = 5;
 
 void ShowStatusLine(Program& p) {
   platform::Console& console = p.pc.console;
-  console.set_colours(2, 0);
+  console.set_colours(colour::kGreen, colour::kBlack);
   console.locate(kStatusRow, 1);
   console.print(std::string(79, ' '));
   std::string scale = NumberToText(p.scale.ScreenWidth);
@@ -25,7 +28,7 @@ void ShowStatusLine(Program& p) {
   console.print(TrimText(scale) + p.scale.UnitMark);
   console.locate(kStatusRow, 20);
   console.print(p.doc.FileName.substr(0, p.doc.FileName.find('.')));
-  console.set_colours(4, 0);
+  console.set_colours(colour::kRed, colour::kBlack);
 }
 
 std::string LineLengthText(const Pen& pen, const Scale& scale) {

@@ -5,8 +5,11 @@
 
 #include "ui/frame.h"
 #include "ui/key.h"
+#include "platform/colours.h"
 
 namespace kestrand {
+
+namespace colour = platform::colour;
 namespace {
 
 struct HelpLine {
@@ -41,23 +44,23 @@ void ShowHelp(Program& p) {
   if (!p.HelpPageDrawn) DrawHelpPage(p);
   WaitForKey(p.pc.keyboard);
   ShowPage(p.pc.video, 0);
-  p.pc.console.set_colours(4, 0);
+  p.pc.console.set_colours(colour::kRed, colour::kBlack);
 }
 
 void DrawHelpPage(Program& p) {
   platform::Console& console = p.pc.console;
-  console.set_colours(14, 0);
+  console.set_colours(colour::kYellow, colour::kBlack);
   console.clear_screen();
   DrawFrame(console, 1, 1, 79, 25);
-  console.set_colours(11, 0);
+  console.set_colours(colour::kLightCyan, colour::kBlack);
   console.locate(1, 25);
   console.print("<<< KESTRAND - Help Screen >>>");
-  console.set_colours(15, 0);
+  console.set_colours(colour::kWhite, colour::kBlack);
   for (const HelpLine& line : kKeyLines) {
     console.locate(line.row, line.column);
     console.print(line.text);
   }
-  console.set_colours(12, 0);
+  console.set_colours(colour::kLightRed, colour::kBlack);
   console.locate(25, 21);
   console.print(" Press any key to return to program... ");
   p.HelpPageDrawn = true;

@@ -7,8 +7,11 @@
 #include "drawing/drawing_area.h"
 #include "drawing/status_line.h"
 #include "ui/line_input.h"
+#include "platform/colours.h"
 
 namespace kestrand {
+
+namespace colour = platform::colour;
 namespace {
 
 constexpr int kPromptColumn = 29;
@@ -50,10 +53,10 @@ void InsertText(Program& p) {
   console.print(std::string(51, ' '));
   // The line input marks its cursor on pixel row 349, below the drawing area.
   p.pc.graphics.reset_clip();
-  console.set_colours(12, 0);
+  console.set_colours(colour::kLightRed, colour::kBlack);
   console.locate(kStatusRow, kPromptColumn);
   console.print("Text: ");
-  console.set_colours(2, 0);
+  console.set_colours(colour::kGreen, colour::kBlack);
 
   // With no column to type in, the command ends as if it had been cancelled.
   const int field_length = FieldLength(p);

@@ -12,16 +12,19 @@
 #include "ui/key.h"
 #include "ui/line_input.h"
 #include "ui/menu_select.h"
+#include "platform/colours.h"
 
 namespace kestrand {
+
+namespace colour = platform::colour;
 namespace {
 
 constexpr int kMinWidth = 2, kMaxWidth = 999;
 
 void DrawExplanation(platform::Console& console) {
-  console.set_colours(0, 3);
+  console.set_colours(colour::kBlack, colour::kCyan);
   console.print_at(7, 35, " Ready to start a new KESTRAND drawing! ");
-  console.set_colours(3, 0);
+  console.set_colours(colour::kCyan, colour::kBlack);
   struct Line {
     int row;
     const char* text;
@@ -45,9 +48,9 @@ void DrawExplanation(platform::Console& console) {
 // Asks until Enter confirms a text whose leading number, cut to its whole part, is 2-999.
 int16_t AskWidth(Program& p) {
   platform::Console& console = p.pc.console;
-  console.set_colours(3, 0);
+  console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, 7, 7, 30, 10);
-  console.set_colours(2, 0);
+  console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(8, 10, "What is the length");
   console.print_at(9, 11, "of the drawing?");
   Terminal terminal = p.terminal();
@@ -57,16 +60,16 @@ int16_t AskWidth(Program& p) {
     input = LineInput(terminal, input.text, 27, 29);
     width = std::trunc(LeadingNumber(input.text));
   } while (input.ExitKey != keys::kEnter || width < kMinWidth || width > kMaxWidth);
-  console.set_colours(0, 0);
+  console.set_colours(colour::kBlack, colour::kBlack);
   DrawFrame(console, 7, 7, 30, 10);
   return int16_t(width);
 }
 
 bool AskFeet(Program& p) {
   platform::Console& console = p.pc.console;
-  console.set_colours(3, 0);
+  console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, 7, 10, 30, 14);
-  console.set_colours(2, 0);
+  console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(11, 9, "What unit of measure?");
   console.locate(13, 1);
   const std::vector<int16_t> columns = {11, 19};
@@ -74,19 +77,19 @@ bool AskFeet(Program& p) {
   Terminal terminal = p.terminal();
   std::string unit;
   while (unit.empty()) unit = MenuSelect(terminal, columns, units);
-  console.set_colours(0, 0);
+  console.set_colours(colour::kBlack, colour::kBlack);
   DrawFrame(console, 7, 10, 30, 14);
   return unit == units[0];
 }
 
 void ShowScreenSize(Program& p, const ScreenSizeText& size) {
   platform::Console& console = p.pc.console;
-  console.set_colours(3, 0);
+  console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, 7, 14, 30, 21);
-  console.set_colours(5, 0);
+  console.set_colours(colour::kMagenta, colour::kBlack);
   console.print_at(15, 10, "Screen size will be");
   console.print_at(17, size.column, size.width + "x" + size.height + " ");
-  console.set_colours(2, 0);
+  console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(19, 10, "Any key to continue");
   console.print_at(20, 10, "or Esc to start over");
 }

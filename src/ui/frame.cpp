@@ -6,6 +6,8 @@
 #include "platform/colours.h"
 
 namespace kestrand {
+
+namespace colour = platform::colour;
 namespace {
 
 constexpr char kTopLeft = char(201), kTopRight = char(187);
@@ -30,9 +32,8 @@ void DrawFrame(platform::Console& console, int left, int top, int right, int bot
 }
 
 void DrawLowerPanel(platform::Console& console) {
-  using namespace platform::colour;
   console.clear_rows(6, 25);
-  console.set_colours(kLightRed, kBlack);
+  console.set_colours(colour::kLightRed, colour::kBlack);
   DrawFrame(console, 1, 5, 79, 24);
   // Tees join the panel's top line to the opening screen's outer frame.
   console.locate(5, 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/scan_codes.h"
 
 namespace kestrand::host {
 
@@ -18,24 +19,22 @@ struct NamedKey {
   KeyStroke key;
 };
 
-constexpr std::array<NamedKey, 28> kNamedKeys = {{
-    {"enter", {13, 0x1C}},    {"esc", {27, 0x01}},     {"backspace", {8, 0x0E}},
-    {"tab", {9, 0x0F}},       {"shift-tab", {0, 0x0F}}, {"space", {32, 0x39}},
-    {"up", {0, 0x48}},        {"down", {0, 0x50}},     {"left", {0, 0x4B}},
-    {"right", {0, 0x4D}},     {"home", {0, 0x47}},     {"end", {0, 0x4F}},
-    {"pgup", {0, 0x49}},      {"pgdn", {0, 0x51}},     {"ins", {0, 0x52}},
-    {"del", {0, 0x53}},       {"f1", {0, 0x3B}},       {"f2", {0, 0x3C}},
-    {"f3", {0, 0x3D}},        {"f4", {0, 0x3E}},       {"f5", {0, 0x3F}},
-    {"f6", {0, 0x40}},        {"f7", {0, 0x41}},       {"f8", {0, 0x42}},
-    {"f9", {0, 0x43}},        {"f10", {0, 0x44}},      {"f11", {0, 0x85}},
-    {"f12", {0, 0x86}},
-}};
+namespace scan = platform::scan;
 
-// Scan codes of the letter keys A to Z.
-constexpr std::array<uint8_t, 26> kLetterScans = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
-};
+constexpr uint8_t F(int n) { return uint8_t(scan::kF1 + n - 1); }
+
+constexpr std::array<NamedKey, 28> kNamedKeys = {{
+    {"enter", {13, scan::kEnter}}, {"esc", {27, scan::kEsc}},        {"backspace", {8, scan::kBackspace}},
+    {"tab", {9, scan::kTab}},      {"shift-tab", {0, scan::kTab}},   {"space", {32, scan::kSpace}},
+    {"up", {0, scan::kUp}},        {"down", {0, scan::kDown}},       {"left", {0, scan::kLeft}},
+    {"right", {0, scan::kRight}},  {"home", {0, scan::kHome}},       {"end", {0, scan::kEnd}},
+    {"pgup", {0, scan::kPgUp}},    {"pgdn", {0, scan::kPgDn}},       {"ins", {0, scan::kIns}},
+    {"del", {0, scan::kDel}},      {"f1", {0, F(1)}},                {"f2", {0, F(2)}},
+    {"f3", {0, F(3)}},             {"f4", {0, F(4)}},                {"f5", {0, F(5)}},
+    {"f6", {0, F(6)}},             {"f7", {0, F(7)}},                {"f8", {0, F(8)}},
+    {"f9", {0, F(9)}},             {"f10", {0, F(10)}},              {"f11", {0, scan::kF11}},
+    {"f12", {0, scan::kF12}},
+}};
 
 // The US keyboard's other printable keys: unshifted and shifted character, scan code.
 struct PunctuationKey {
@@ -59,15 +58,15 @@ std::string Lower(std::string_view text) {
 
 // Alt-1 .. Alt-9, Alt-0 follow the top row of the keyboard: 78h .. 81h.
 std::optional<KeyStroke> AltKey(char c) {
-  if (c >= 'a' && c <= 'z') return KeyStroke{0, kLetterScans[c - 'a']};
-  if (c >= '1' && c <= '9') return KeyStroke{0, static_cast<uint8_t>(0x78 + (c - '1'))};
-  if (c == '0') return KeyStroke{0, 0x81};
+  if (c >= 'a' && c <= 'z') return KeyStroke{0, scan::kLetters[c - 'a']};
+  if (c >= '1' && c <= '9') return KeyStroke{0, static_cast<uint8_t>(scan::kAlt1 + (c - '1'))};
+  if (c == '0') return KeyStroke{0, scan::kAlt0};
   return std::nullopt;
 }
 
 std::optional<KeyStroke> CtrlKey(char c) {
   if (c < 'a' || c > 'z') return std::nullopt;
-  return KeyStroke{static_cast<uint8_t>(c - 'a' + 1), kLetterScans[c - 'a']};
+  return KeyStroke{static_cast<uint8_t>(c - 'a' + 1), scan::kLetters[c - 'a']};
 }
 
 }  // namespace
@@ -83,13 +82,13 @@ std::optional<KeyStroke> KeyFromName(std::string_view name) {
 }
 
 std::optional<KeyStroke> KeyFromCharacter(char32_t character) {
-  if (character == U' ') return KeyStroke{32, 0x39};
-  if (character == U'\t') return KeyStroke{9, 0x0F};
+  if (character == U' ') return KeyStroke{32, scan::kSpace};
+  if (character == U'\t') return KeyStroke{9, scan::kTab};
   if (character >= U'a' && character <= U'z') {
-    return KeyStroke{static_cast<uint8_t>(character), kLetterScans[character - U'a']};
+    return KeyStroke{static_cast<uint8_t>(character), scan::kLetters[character - U'a']};
   }
   if (character >= U'A' && character <= U'Z') {
-    return KeyStroke{static_cast<uint8_t>(character), kLetterScans[character - U'A']};
+    return KeyStroke{static_cast<uint8_t>(character), scan::kLetters[character - U'A']};
   }
   for (const PunctuationKey& key : kPunctuationKeys) {
     if (static_cast<char32_t>(key.plain) == character || static_cast<char32_t>(key.shifted) == character) {
