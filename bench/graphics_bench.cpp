@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "../tests/video/shapes.h"
+#include "support/shapes.h"
 #include "platform/frame.h"
 #include "platform/graphics.h"
 

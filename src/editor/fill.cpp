@@ -2,15 +2,13 @@
 
 #include <span>
 
-#include "editor/coords.h"
-#include "editor/undo.h"
+#include "drawing/drawing_area.h"
+#include "drawing/pen_styles.h"
+#include "drawing/sprites.h"
+#include "drawing/undo.h"
 
 namespace kestrand {
 namespace {
-
-constexpr int kAreaRight = 639, kAreaBottom = 335;
-constexpr uint8_t kDrawColour = 2;
-constexpr uint8_t kBorderColour = 3;
 
 // The drawing-area outline, given in screen pixels but drawn through the logical window.
 void DrawAreaOutline(Program& p, uint8_t colour) {
@@ -33,13 +31,13 @@ void FillArea(Program& p, const std::string& tile) {
   // A colour-2 frame closes every area that runs into the edge, so the fill stops there.
   DrawAreaOutline(p, kDrawColour);
   // A seed off the drawing area is no failure: nothing is filled and no tone sounds.
-  if (InsideDrawingArea(g.to_pixel(p.g.CursorX, p.g.CursorY))) {
+  if (InsideDrawingArea(g.to_pixel(p.pen.CursorX, p.pen.CursorY))) {
     const std::span bytes(reinterpret_cast<const uint8_t*>(tile.data()), tile.size());
-    if (!g.paint(p.g.CursorX, p.g.CursorY, bytes, kDrawColour)) p.pc.speaker.tone(440, 1);
+    if (!g.paint(p.pen.CursorX, p.pen.CursorY, bytes, kDrawColour)) p.pc.speaker.tone(440, 1);
   }
   DrawAreaOutline(p, kBorderColour);
   ToggleMarkers(p);
-  UndoStore(p, 1);
+  UndoStore(p, UndoMode::Snapshot);
 }
 
 }  // namespace kestrand

@@ -1,6 +1,6 @@
 #pragma once
 #include "editor/key_map.h"
-#include "editor/program.h"
+#include "drawing/program.h"
 
 namespace kestrand {
 

@@ -3,13 +3,7 @@
 namespace kestrand {
 namespace {
 
-// Scan codes of the extended keys, negated as key codes give them.
-constexpr int16_t kHome = -71, kUp = -72, kPgUp = -73, kLeft = -75, kRight = -77;
-constexpr int16_t kEnd = -79, kDown = -80, kPgDn = -81;
-constexpr int16_t kAltE = -18, kAltL = -38, kAltB = -48, kF1 = -59;
-// Alt-1 to Alt-9 are scan codes 120 to 128, Alt-0 is 129: fill patterns 1 to 10.
-constexpr int16_t kAlt1 = -120, kAlt0 = -129;
-constexpr int16_t kBackspace = 8, kEsc = 27;
+using namespace keys;
 
 KeyCommand Move(EditorCommand step, int dx, int dy) { return {step, int8_t(dx), int8_t(dy), 0}; }
 
@@ -23,34 +17,38 @@ KeyCommand DigitMove(int16_t digit) {
 
 }  // namespace
 
-KeyCommand EditorKeyCommand(int16_t KeyCode) {
+KeyCommand EditorKeyCommand(Key KeyCode) {
   using enum EditorCommand;
-  if (KeyCode >= '0' && KeyCode <= '9') return DigitMove(int16_t(KeyCode - '0'));
-  if (KeyCode <= kAlt1 && KeyCode >= kAlt0) return {Fill, 0, 0, int8_t(kAlt1 - KeyCode + 1)};
-  switch (KeyCode) {
-    case kRight: return Move(UnitMove, 1, 0);
-    case kPgDn: return Move(UnitMove, 1, 1);
-    case kDown: return Move(UnitMove, 0, 1);
-    case kEnd: return Move(UnitMove, -1, 1);
-    case kLeft: return Move(UnitMove, -1, 0);
-    case kHome: return Move(UnitMove, -1, -1);
-    case kUp: return Move(UnitMove, 0, -1);
-    case kPgUp: return Move(UnitMove, 1, -1);
+  const int16_t code = KeyCode.code();
+  if (code >= '0' && code <= '9') return DigitMove(int16_t(code - '0'));
+  // Alt-1 to Alt-9 and then Alt-0 have scan codes that run on: fill patterns 1 to 10.
+  const int16_t first_fill = Key::Extended(platform::scan::kAlt1).code();
+  const int16_t last_fill = Key::Extended(platform::scan::kAlt0).code();
+  if (code <= first_fill && code >= last_fill) return {Fill, 0, 0, int8_t(first_fill - code + 1)};
+  switch (code) {
+    case kRight.code(): return Move(UnitMove, 1, 0);
+    case kPgDn.code(): return Move(UnitMove, 1, 1);
+    case kDown.code(): return Move(UnitMove, 0, 1);
+    case kEnd.code(): return Move(UnitMove, -1, 1);
+    case kLeft.code(): return Move(UnitMove, -1, 0);
+    case kHome.code(): return Move(UnitMove, -1, -1);
+    case kUp.code(): return Move(UnitMove, 0, -1);
+    case kPgUp.code(): return Move(UnitMove, 1, -1);
     case 'L': return {SolidLine};
-    case kAltL: return {DottedLine};
+    case Alt('L').code(): return {DottedLine};
     case 'E': return {EraseLine};
     case 'B': return {Box};
-    case kAltB: return {DottedBox};
-    case kAltE: return {EraseBlock};
+    case Alt('B').code(): return {DottedBox};
+    case Alt('E').code(): return {EraseBlock};
     case 'T': return {InsertText};
-    case kBackspace: return {Undo};
-    case kF1: return {Help};
+    case kBackspace.code(): return {Undo};
+    case kF1.code(): return {Help};
     case 'M': return {MoveStartPoint};
     case '*': return {PreviousStartPoint};
     case 'G': return {ReturnToGrid};
     case 'C': return {ReturnToCentre};
     case 'Q':
-    case kEsc: return {Leave};
+    case kEsc.code(): return {Leave};
     default: return {};
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/key.h"
+
 namespace kestrand {
 
 // What a key does in the editor, decided from its key code alone.
@@ -32,7 +34,7 @@ struct KeyCommand {
   bool operator==(const KeyCommand&) const = default;
 };
 
-// KeyCode: the upper-cased character code, or minus the scan code of an extended key.
-KeyCommand EditorKeyCommand(int16_t KeyCode);
+// KeyCode: the key as read, letters upper-cased.
+KeyCommand EditorKeyCommand(Key KeyCode);
 
 }  // namespace kestrand

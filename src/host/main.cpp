@@ -2,7 +2,7 @@
 #include <string>
 
 #include "host/headless/runner.h"
-#include "host/options.h"
+#include "host/common/options.h"
 #include "host/sdl/window_host.h"
 
 int main(int argc, char** argv) {

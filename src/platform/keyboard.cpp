@@ -7,16 +7,16 @@ bool Keyboard::key_waiting() {
   return !buffer_.empty();
 }
 
-std::string Keyboard::read() {
+std::optional<KeyStroke> Keyboard::read() {
   host_.poll(PollKind::Keyboard);
-  if (buffer_.empty()) return {};
+  if (buffer_.empty()) return std::nullopt;
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
   // Enhanced keyboards put E0h before the scan code of the grey keys; a typed character
   // E0h (Alt+224) comes with scan code 0 and stays a character.
   const bool extended = key.character == 0 || (key.character == 0xE0 && key.scan != 0);
-  if (extended) return std::string(1, '\0') + static_cast<char>(key.scan);
-  return std::string(1, static_cast<char>(key.character));
+  if (extended) return KeyStroke{0, key.scan};
+  return key;
 }
 
 bool Keyboard::push(KeyStroke key) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <string>
+#include <optional>
 
 #include "platform/host.h"
 
@@ -11,6 +11,7 @@ namespace kestrand::platform {
 struct KeyStroke {
   uint8_t character = 0;  // 0 for an extended key
   uint8_t scan = 0;
+  bool operator==(const KeyStroke&) const = default;
 };
 
 // Bits of the shift-flag byte at 0040:0017.
@@ -29,8 +30,8 @@ class Keyboard {
 
   // Program side (polls the host first).
   bool key_waiting();
-  // Non-blocking read: empty text, one character, or a zero byte followed by the scan code.
-  std::string read();
+  // Non-blocking read: nothing, or the next stroke; an extended key comes with character 0.
+  std::optional<KeyStroke> read();
   uint8_t shift_flags() const { return shift_flags_; }
 
   // Host side.

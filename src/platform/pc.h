@@ -41,8 +41,6 @@ struct Pc {
   PrinterPort printer;
   // BIOS data area byte 0050:0004: which drive a single floppy answers to (0 A, 1 B).
   uint8_t single_floppy_drive = 0;
-  // Told by the program, read by a window host before it closes.
-  bool unsaved_changes = false;
 };
 
 }  // namespace kestrand::platform

@@ -4,24 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "editor/coords.h"
-#include "editor/keys.h"
-#include "pointer/mouse.h"
-#include "screens/frame.h"
-#include "screens/line_input.h"
-#include "screens/menu_select.h"
+#include "drawing/drawing_area.h"
+#include "drawing/graphics_screen.h"
+#include "drawing/status_line.h"
 #include "screens/screen_size.h"
+#include "ui/frame.h"
+#include "ui/key.h"
+#include "ui/line_input.h"
+#include "ui/menu_select.h"
+#include "platform/colours.h"
 
 namespace kestrand {
+
+namespace colour = platform::colour;
 namespace {
 
-constexpr int16_t kEnter = 13;
 constexpr int kMinWidth = 2, kMaxWidth = 999;
 
 void DrawExplanation(platform::Console& console) {
-  console.set_colours(0, 3);
+  console.set_colours(colour::kBlack, colour::kCyan);
   console.print_at(7, 35, " Ready to start a new KESTRAND drawing! ");
-  console.set_colours(3, 0);
+  console.set_colours(colour::kCyan, colour::kBlack);
   struct Line {
     int row;
     const char* text;
@@ -45,47 +48,48 @@ void DrawExplanation(platform::Console& console) {
 // Asks until Enter confirms a text whose leading number, cut to its whole part, is 2-999.
 int16_t AskWidth(Program& p) {
   platform::Console& console = p.pc.console;
-  console.set_colours(3, 0);
-  DrawFrame(p, 7, 7, 30, 10);
-  console.set_colours(2, 0);
+  console.set_colours(colour::kCyan, colour::kBlack);
+  DrawFrame(console, 7, 7, 30, 10);
+  console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(8, 10, "What is the length");
   console.print_at(9, 11, "of the drawing?");
-  std::string text;
-  int16_t exit_key = 0;
+  Terminal terminal = p.terminal();
+  LineInputResult input;
   double width = 0;
   do {
-    LineInput(p, text, 27, 29, exit_key);
-    width = std::trunc(LeadingNumber(text));
-  } while (exit_key != kEnter || width < kMinWidth || width > kMaxWidth);
-  console.set_colours(0, 0);
-  DrawFrame(p, 7, 7, 30, 10);
+    input = LineInput(terminal, input.text, 27, 29);
+    width = std::trunc(LeadingNumber(input.text));
+  } while (input.ExitKey != keys::kEnter || width < kMinWidth || width > kMaxWidth);
+  console.set_colours(colour::kBlack, colour::kBlack);
+  DrawFrame(console, 7, 7, 30, 10);
   return int16_t(width);
 }
 
 bool AskFeet(Program& p) {
   platform::Console& console = p.pc.console;
-  console.set_colours(3, 0);
-  DrawFrame(p, 7, 10, 30, 14);
-  console.set_colours(2, 0);
+  console.set_colours(colour::kCyan, colour::kBlack);
+  DrawFrame(console, 7, 10, 30, 14);
+  console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(11, 9, "What unit of measure?");
   console.locate(13, 1);
   const std::vector<int16_t> columns = {11, 19};
   const std::vector<std::string> units = {"Feet", "Inches"};
+  Terminal terminal = p.terminal();
   std::string unit;
-  while (unit.empty()) unit = MenuSelect(p, columns, units);
-  console.set_colours(0, 0);
-  DrawFrame(p, 7, 10, 30, 14);
+  while (unit.empty()) unit = MenuSelect(terminal, columns, units);
+  console.set_colours(colour::kBlack, colour::kBlack);
+  DrawFrame(console, 7, 10, 30, 14);
   return unit == units[0];
 }
 
 void ShowScreenSize(Program& p, const ScreenSizeText& size) {
   platform::Console& console = p.pc.console;
-  console.set_colours(3, 0);
-  DrawFrame(p, 7, 14, 30, 21);
-  console.set_colours(5, 0);
+  console.set_colours(colour::kCyan, colour::kBlack);
+  DrawFrame(console, 7, 14, 30, 21);
+  console.set_colours(colour::kMagenta, colour::kBlack);
   console.print_at(15, 10, "Screen size will be");
   console.print_at(17, size.column, size.width + "x" + size.height + " ");
-  console.set_colours(2, 0);
+  console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(19, 10, "Any key to continue");
   console.print_at(20, 10, "or Esc to start over");
 }
@@ -93,17 +97,17 @@ void ShowScreenSize(Program& p, const ScreenSizeText& size) {
 }  // namespace
 
 bool NewDrawingDialog(Program& p) {
-  p.g.FileName = "NO FILE";
-  DrawLowerPanel(p);
+  p.doc.FileName = "NO FILE";
+  DrawLowerPanel(p.pc.console);
   DrawExplanation(p.pc.console);
 
   const int16_t width = AskWidth(p);
   const bool feet = AskFeet(p);
-  p.g.ScreenWidth = width;
-  p.g.UnitMark = feet ? "'" : "\"";
-  ShowScreenSize(p, ScreenSize(p.g.ScreenWidth, feet));
+  p.scale.ScreenWidth = width;
+  p.scale.UnitMark = feet ? "'" : "\"";
+  ShowScreenSize(p, ScreenSize(p.scale.ScreenWidth, feet));
 
-  if (WaitForKey(p) == "\x1b") {
+  if (WaitForKey(p.pc.keyboard) == keys::kEsc) {
     p.pc.console.clear_rows(6, 25);
     return false;
   }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "editor/program.h"
+#include "drawing/program.h"
 
 namespace kestrand {
 

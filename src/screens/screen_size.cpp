@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawing/drawing_area.h"
+
 namespace kestrand {
 namespace {
 
-constexpr float kWidthToHeight = 1.309998f;
 constexpr char kFeet = '\'', kInches = '"';
 constexpr int kSizeLineCentre = 19;
 
@@ -25,7 +26,7 @@ double RoundEven(double value) { return std::nearbyint(value); }
 }  // namespace
 
 ScreenSizeText ScreenSize(int16_t screen_width, bool feet) {
-  const float h = float(screen_width) / kWidthToHeight;
+  const float h = float(screen_width) / kScreenRatio;
   ScreenSizeText size;
   if (feet) {
     const float f = std::trunc(h);

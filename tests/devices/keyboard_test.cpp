@@ -16,11 +16,11 @@ TEST(Keyboard, ReadsKeysInTheOrderTypedAndExtendedKeysAsZeroAndScan) {
   keyboard.push({0, 0x4B});     // Left arrow
   keyboard.push({0xE0, 0x48});  // grey Up arrow of an enhanced keyboard
   keyboard.push({0xE0, 0});     // the character E0h typed on the keypad
-  EXPECT_EQ(keyboard.read(), "a");
-  EXPECT_EQ(keyboard.read(), std::string("\0K", 2));
-  EXPECT_EQ(keyboard.read(), std::string("\0H", 2));
-  EXPECT_EQ(keyboard.read(), "\xE0");
-  EXPECT_EQ(keyboard.read(), "");
+  EXPECT_EQ(keyboard.read(), (KeyStroke{'a', 0x1E}));
+  EXPECT_EQ(keyboard.read(), (KeyStroke{0, 0x4B}));
+  EXPECT_EQ(keyboard.read(), (KeyStroke{0, 0x48}));
+  EXPECT_EQ(keyboard.read(), (KeyStroke{0xE0, 0}));
+  EXPECT_EQ(keyboard.read(), std::nullopt);
 }
 
 TEST(Keyboard, FullBufferRefusesTheSixteenthKeyUntilOneIsRead) {
@@ -28,10 +28,10 @@ TEST(Keyboard, FullBufferRefusesTheSixteenthKeyUntilOneIsRead) {
   Keyboard keyboard(host);
   for (int i = 0; i < 15; ++i) EXPECT_TRUE(keyboard.push({static_cast<uint8_t>('a' + i), 0}));
   EXPECT_FALSE(keyboard.push({'z', 0}));
-  EXPECT_EQ(keyboard.read(), "a");
+  EXPECT_EQ(keyboard.read()->character, 'a');
   EXPECT_TRUE(keyboard.push({'z', 0}));
   std::string rest;
-  while (keyboard.key_waiting()) rest += keyboard.read();
+  while (keyboard.key_waiting()) rest += char(keyboard.read()->character);
   EXPECT_EQ(rest, "bcdefghijklmnoz");
 }
 
@@ -42,7 +42,7 @@ TEST(Keyboard, ProgramSideAsksTheHostFirstSoKeysTypedMeanwhileArrive) {
     if (kind == PollKind::Keyboard && keyboard.buffer_empty()) keyboard.push({'q', 0x10});
   };
   EXPECT_TRUE(keyboard.key_waiting());
-  EXPECT_EQ(keyboard.read(), "q");
+  EXPECT_EQ(keyboard.read()->character, 'q');
   EXPECT_EQ(host.polls, (std::vector<PollKind>{PollKind::Keyboard, PollKind::Keyboard}));
   host.on_poll = nullptr;
   keyboard.push({'x', 0});  // host side: no poll

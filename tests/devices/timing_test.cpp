@@ -10,8 +10,7 @@ namespace {
 using testing::FakeHost;
 
 TEST(Clock, CountsEighteenPointTwoTicksASecond) {
-  FakeHost host;
-  host.step_us = 0;
+  FakeHost host({.step_us = 0});
   Clock clock(host);
   const struct {
     uint64_t us;
@@ -33,15 +32,14 @@ TEST(Speaker, ToneIsHandedToTheHostAndLastsItsLengthInTime) {
     uint64_t length_us;
   } cases[] = {{1, 54'925}, {0.5, 27'463}, {5, 274'626}, {0, 0}};
   for (const auto& c : cases) {
-    FakeHost host;
-    host.step_us = 100;
+    FakeHost host({.step_us = 100});
     Clock clock(host);
     Speaker speaker(host, clock);
     speaker.tone(2000, c.ticks);
     ASSERT_EQ(host.tones.size(), 1u);
     EXPECT_EQ(host.tones[0], std::make_pair(2000.0, c.ticks));
     EXPECT_GE(host.time_us, c.length_us) << c.ticks << " ticks";
-    EXPECT_LT(host.time_us, c.length_us + host.step_us) << c.ticks << " ticks";
+    EXPECT_LT(host.time_us, c.length_us + 100) << c.ticks << " ticks";
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor_bench.h"
+#include "support/fresh_drawing.h"
 #include "support/script_run.h"
 
 namespace kestrand {
@@ -38,33 +38,33 @@ TEST(EditorMoves, DigitsMoveByTheFineStepAndExtendedKeysByTheUnitStep) {
   };
   for (const Case& c : cases) {
     const testing::EditorRun run = RunEditor(Keys({c.key}));
-    EXPECT_EQ(run.g.CursorX, 96 + c.feet_dx) << c.key;
-    EXPECT_EQ(run.g.CursorY, 73 + c.feet_dy) << c.key;
-    EXPECT_EQ(run.g.StartX, 96) << c.key;
+    EXPECT_EQ(run.pen.CursorX, 96 + c.feet_dx) << c.key;
+    EXPECT_EQ(run.pen.CursorY, 73 + c.feet_dy) << c.key;
+    EXPECT_EQ(run.pen.StartX, 96) << c.key;
   }
   const testing::EditorRun inches = RunEditor(Keys({"9", "Right"}), 10, "\"");
-  EXPECT_EQ(inches.g.CursorX, 6.125f);
-  EXPECT_EQ(inches.g.CursorY, 2.875f);
+  EXPECT_EQ(inches.pen.CursorX, 6.125f);
+  EXPECT_EQ(inches.pen.CursorY, 2.875f);
 }
 
 TEST(EditorMoves, GridAndCentrePutTheCursorOnWholeInchesWithoutMovingTheStartPoint) {
   const testing::EditorRun grid = RunEditor(Repeat("Left", 6) + Keys({"4", "8", "g"}), 10, "\"");
-  EXPECT_EQ(grid.g.CursorX, -2);  // -1.125 goes toward minus infinity
-  EXPECT_EQ(grid.g.CursorY, 2);
+  EXPECT_EQ(grid.pen.CursorX, -2);  // -1.125 goes toward minus infinity
+  EXPECT_EQ(grid.pen.CursorY, 2);
   const testing::EditorRun centre = RunEditor(Keys({"Right", "3", "M", "c"}));
-  EXPECT_EQ(centre.g.CursorX, 96);
-  EXPECT_EQ(centre.g.CursorY, 73);
-  EXPECT_EQ(centre.g.StartX, 109);
-  EXPECT_EQ(centre.g.StartY, 74);
+  EXPECT_EQ(centre.pen.CursorX, 96);
+  EXPECT_EQ(centre.pen.CursorY, 73);
+  EXPECT_EQ(centre.pen.StartX, 109);
+  EXPECT_EQ(centre.pen.StartY, 74);
 }
 
 TEST(EditorStartPoint, LinesChainAndStarGoesBackToThePreviousStart) {
   const testing::EditorRun run = RunEditor(Keys({"Right", "l", "Down", "*", "L"}));
   // Both lines start at the centre: the second runs from it straight to the cursor.
-  EXPECT_EQ(run.g.StartX, 108);
-  EXPECT_EQ(run.g.StartY, 85);
-  EXPECT_EQ(run.g.PreviousStartX, 96);
-  EXPECT_EQ(run.g.PreviousStartY, 73);
+  EXPECT_EQ(run.pen.StartX, 108);
+  EXPECT_EQ(run.pen.StartY, 85);
+  EXPECT_EQ(run.pen.PreviousStartX, 96);
+  EXPECT_EQ(run.pen.PreviousStartY, 73);
   const platform::Video& video = run.video();
   EXPECT_TRUE(PlaneBit(video, 340, 174));  // on the first line, centre to 12" right
   EXPECT_TRUE(PlaneBit(video, 330, 181));  // on the second, centre to 12" right, 12" down
@@ -73,9 +73,9 @@ TEST(EditorStartPoint, LinesChainAndStarGoesBackToThePreviousStart) {
 
 TEST(EditorStartPoint, MoveThenStarTwiceReturnsToTheStartBeforeMove) {
   const testing::EditorRun run = RunEditor(Keys({"Right", "M", "Down", "M", "*", "*"}));
-  EXPECT_EQ(run.g.StartX, 108);
-  EXPECT_EQ(run.g.StartY, 73);
-  EXPECT_EQ(run.g.CursorY, 85);
+  EXPECT_EQ(run.pen.StartX, 108);
+  EXPECT_EQ(run.pen.StartY, 73);
+  EXPECT_EQ(run.pen.CursorY, 85);
 }
 
 TEST(EditorDrawing, LineTwiceWithoutMovingDrawsOnePixel) {
@@ -94,8 +94,8 @@ TEST(EditorDrawing, EraseLineClearsASideOfABox) {
   EXPECT_FALSE(PlaneBit(video, 330, 174));  // the top side, erased
   EXPECT_TRUE(PlaneBit(video, 330, 202));   // the bottom side
   EXPECT_TRUE(PlaneBit(video, 320, 190));   // the left side
-  EXPECT_EQ(run.g.StartX, 120);
-  EXPECT_EQ(run.g.StartY, 73);
+  EXPECT_EQ(run.pen.StartX, 120);
+  EXPECT_EQ(run.pen.StartY, 73);
 }
 
 TEST(EditorDrawing, EraseBlockOverTheBorderClearsThatPartOfIt) {
@@ -105,7 +105,7 @@ TEST(EditorDrawing, EraseBlockOverTheBorderClearsThatPartOfIt) {
   EXPECT_EQ(video.pixel(0, 0, 173), 3);
   EXPECT_EQ(video.pixel(0, 0, 232), 3);
   EXPECT_EQ(video.pixel(0, 320, 174), 9);  // the start marker is back on the erased block
-  EXPECT_EQ(run.g.StartX, 96);
+  EXPECT_EQ(run.pen.StartX, 96);
 }
 
 TEST(EditorCursor, TheCursorSpriteHidesOffTheDrawingAreaAndComesBack) {
@@ -128,30 +128,30 @@ TEST(EditorLeave, QuitWithUnsavedChangesAsksAndNoGoesOnEditing) {
   EXPECT_EQ(TextRow(asked.video(), 25),
             std::string(20, ' ') + "Changes not saved! OK to lose 'em? (Y/N)" + std::string(20, ' '));
   EXPECT_EQ(asked.run.tones.size(), 1u);
-  EXPECT_TRUE(asked.run.pc->unsaved_changes);
+  EXPECT_FALSE(asked.doc.DrawingSaved);
 
   const testing::EditorRun no = RunEditor(Keys({"L", "Esc", "x", "n", "Right"}));
-  EXPECT_EQ(no.g.CursorX, 108);  // the editor went on
+  EXPECT_EQ(no.pen.CursorX, 108);  // the editor went on
   EXPECT_EQ(TextRow(no.video(), 25).substr(0, 30), "  16'              NO FILE    ");
   EXPECT_EQ(TextRow(no.video(), 25).substr(55), "Line Length = 1' 0\"      ");
 }
 
-TEST(EditorLeave, YesOrAnUnchangedDrawingLeavesTheEditorAndClearsTheUnsavedFlag) {
+// What the host is told after leaving is the session tests' concern.
+TEST(EditorLeave, YesOrAnUnchangedDrawingLeavesTheEditor) {
   const testing::EditorRun yes = RunEditor(Keys({"L", "Q", "y", "Right"}));
-  EXPECT_FALSE(yes.run.pc->unsaved_changes);
-  EXPECT_EQ(yes.g.CursorX, 96);  // the last key came after the editor had ended
+  EXPECT_EQ(yes.pen.CursorX, 96);  // the last key came after the editor had ended
   const testing::EditorRun unchanged = RunEditor(Keys({"Right", "M", "Esc"}));
   EXPECT_TRUE(unchanged.run.tones.empty());
-  EXPECT_FALSE(unchanged.run.pc->unsaved_changes);
+  EXPECT_TRUE(unchanged.doc.DrawingSaved);
 }
 
 TEST(EditorMouse, APressAndDragMovesTheCursorWhileThePointerShowsBetweenCommands) {
   const testing::EditorRun run = RunEditor("mouse 100 100\npress left\nwait 400\nmouse 480 231\nwait 100\n"
                                            "release left\nwait 100\n");
   EXPECT_EQ(run.video().pixel(0, 480, 231), 12);  // the cursor sprite at the release point
-  EXPECT_EQ(run.g.StartX, 96);
+  EXPECT_EQ(run.pen.StartX, 96);
   EXPECT_TRUE(run.run.pc->mouse.pointer_visible());
-  EXPECT_FALSE(run.run.pc->unsaved_changes);
+  EXPECT_TRUE(run.doc.DrawingSaved);
 }
 
 }  // namespace

@@ -7,6 +7,12 @@ namespace {
 
 using enum EditorCommand;
 
+// The key of a key code as the table gives it: a character, or minus a scan code.
+Key KeyOfCode(int16_t code) {
+  if (code < 0) return Key::Extended(uint8_t(-code));
+  return code == 0 ? Key() : Key::Character(uint8_t(code));
+}
+
 TEST(EditorKeyCommand, MapsEveryKeyOfTheEditor) {
   struct Case {
     int16_t key_code;
@@ -32,7 +38,7 @@ TEST(EditorKeyCommand, MapsEveryKeyOfTheEditor) {
       {'A', {}},                  {13, {}},                  {-119, {}},
       {-130, {}},                 {0, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(EditorKeyCommand(c.key_code), c.command) << c.key_code;
+  for (const Case& c : cases) EXPECT_EQ(EditorKeyCommand(KeyOfCode(c.key_code)), c.command) << c.key_code;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/headless/key_names.h"
+#include "host/common/key_names.h"
 
 namespace kestrand::host {
 namespace {

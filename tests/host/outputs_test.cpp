@@ -1,60 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/frame.h"
+#include "support/png_reader.h"
 #include "support/script_run.h"
 
 namespace kestrand::host {
 namespace {
 
 using platform::Pc;
+using testing::Png;
+using testing::ReadPng;
 using testing::TempFolder;
-
-struct Png {
-  png_uint_32 width = 0, height = 0;
-  png_uint_32 ppu_x = 0, ppu_y = 0;
-  std::vector<png_color> palette;
-  std::vector<uint8_t> indices;  // one palette index a pixel
-};
-
-// libpng reports errors by longjmp, so the file is opened and closed by the caller.
-bool DecodePng(std::FILE* in, Png& result) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_init_io(png, in);
-  png_read_info(png, info);
-  png_set_packing(png);  // 4-bit indices to one byte each
-  result.width = png_get_image_width(png, info);
-  result.height = png_get_image_height(png, info);
-  int unit = 0;
-  png_get_pHYs(png, info, &result.ppu_x, &result.ppu_y, &unit);
-  png_colorp colours = nullptr;
-  int count = 0;
-  png_get_PLTE(png, info, &colours, &count);
-  result.palette.assign(colours, colours + count);
-  result.indices.resize(size_t(result.width) * result.height);
-  for (png_uint_32 y = 0; y < result.height; ++y) png_read_row(png, &result.indices[size_t(y) * result.width], nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return true;
-}
-
-Png ReadPng(const std::filesystem::path& file) {
-  Png result;
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return result;
-  if (!DecodePng(in, result)) result = Png{};
-  std::fclose(in);
-  return result;
-}
 
 // A few pixels in several colours on graphics page 0, the pointer shown above them.
 void DrawSomePixels(Pc& pc) {
@@ -112,7 +73,7 @@ TEST(Outputs, ShotWritesTheScreenAsItIsAtThatLine) {
   RunScript(script, {}, [](Pc& pc) {
     pc.video.set_mode(platform::VideoMode::Ega640x350);
     pc.video.set_pixel(0, 10, 10, 4);
-    while (pc.keyboard.read().empty()) {
+    while (!pc.keyboard.read()) {
     }
     pc.video.set_pixel(0, 20, 10, 4);
     for (;;) pc.keyboard.read();
@@ -214,11 +175,11 @@ void Scribble(Pc& pc) {
   pc.video.set_mode(platform::VideoMode::Ega640x350);
   for (int n = 0;; ++n) {
     const platform::MouseState mouse = pc.mouse.state();
-    const std::string key = pc.keyboard.read();
-    if (key.empty()) continue;
+    const auto key = pc.keyboard.read();
+    if (!key) continue;
     const int x = static_cast<int>(pc.clock.ticks() * 7 + mouse.x) % 640;
-    pc.video.set_pixel(0, x, mouse.y % 350, static_cast<uint8_t>(key[0] & 15));
-    pc.video.graphics_cell(0, n % 25, n % 80).character = static_cast<uint8_t>(key.back());
+    pc.video.set_pixel(0, x, mouse.y % 350, static_cast<uint8_t>(key->character & 15));
+    pc.video.graphics_cell(0, n % 25, n % 80).character = key->character != 0 ? key->character : key->scan;
     if (mouse.buttons) pc.speaker.tone(100 + x, 0.5);
   }
 }

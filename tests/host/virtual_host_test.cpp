@@ -9,6 +9,13 @@
 namespace kestrand::host {
 namespace {
 
+// A key as text, so the expectations read as typed: the character, or a zero byte and the
+// scan code of an extended key.
+std::string AsText(platform::KeyStroke key) {
+  if (key.character == 0) return std::string(1, '\0') + char(key.scan);
+  return std::string(1, char(key.character));
+}
+
 using platform::MouseButtonId;
 using platform::Pc;
 
@@ -26,8 +33,8 @@ struct KeyReader {
     return [this](Pc& pc) {
       for (;;) {
         for (int i = 0; i < clock_polls_between_reads; ++i) pc.clock.ticks();
-        const std::string key = pc.keyboard.read();
-        if (!key.empty()) reads.push_back({key, pc.keyboard.shift_flags(), pc.host.now_us()});
+        const auto key = pc.keyboard.read();
+        if (key) reads.push_back({AsText(*key), pc.keyboard.shift_flags(), pc.host.now_us()});
       }
     };
   }
@@ -84,7 +91,7 @@ TEST(VirtualClockHost, MouseMovesAreClampedToTheDriverRanges) {
     for (;;) {
       // Mouse first, as the editor loop asks: the lines after a key run once it is read.
       const platform::MouseState state = pc.mouse.state();
-      if (!pc.keyboard.read().empty()) seen.push_back(state);
+      if (!!pc.keyboard.read()) seen.push_back(state);
     }
   });
   ASSERT_EQ(seen.size(), 2u);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/options.h"
+#include "host/common/options.h"
 
 namespace kestrand::host {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "screen_pictures.h"
 #include "screens/opening_menu.h"
-#include "screens_bench.h"
+#include "support/text_screen.h"
 
 namespace kestrand::testing {
 namespace {
@@ -54,7 +54,7 @@ TEST(OpeningMenu, LoadAndSetUpBringTheWholeScreenBackWithNewDrawingHighlighted) 
   for (const char* typed : {"l", "S"}) {
     MenuScreenBench b;
     Screen again;
-    b.extended(key::kRight).type(typed).snapshot(again).type("Q");
+    b.extended(platform::scan::kRight).type(typed).snapshot(again).type("Q");
     EXPECT_FALSE(b.run());
     EXPECT_FALSE(b.ran_out) << typed;
     ExpectScreen(again, kOpeningScreen);
@@ -83,7 +83,7 @@ TEST(OpeningMenu, QuitRestoresTheStartDirectoryAndClearsTheScreen) {
 
 TEST(OpeningMenu, QuitAfterPrintingResetsThePrinter) {
   MenuScreenBench b;
-  b.p.g.PrinterUsed = -1;
+  b.p.PrinterUsed = -1;
   b.type("Q");
   EXPECT_FALSE(b.run());
   EXPECT_EQ(b.pc.printer.control_writes(), (std::vector<uint8_t>{8, 12}));
@@ -98,9 +98,9 @@ TEST(NewDrawingDialog, ShowsTheQuestionsAndTheSizeOfA16FootScreen) {
   ExpectScreen(shown, kSixteenFeet);
   // Esc at the confirmation starts over: the opening screen, the file name already gone.
   ExpectScreen(back, kOpeningScreen);
-  EXPECT_EQ(b.p.g.FileName, "NO FILE");
-  EXPECT_EQ(b.p.g.ScreenWidth, 16);
-  EXPECT_EQ(b.p.g.UnitMark, "'");
+  EXPECT_EQ(b.p.doc.FileName, "NO FILE");
+  EXPECT_EQ(b.p.scale.ScreenWidth, 16);
+  EXPECT_EQ(b.p.scale.UnitMark, "'");
 }
 
 TEST(NewDrawingDialog, RefusesWidthsOutsideTwoTo999AndKeysOtherThanEnter) {
@@ -126,7 +126,7 @@ TEST(NewDrawingDialog, RefusesWidthsOutsideTwoTo999AndKeysOtherThanEnter) {
     MenuScreenBench confirm;
     confirm.type("n" + c.typed + "f").type("\x1b").type("q");
     confirm.run();
-    EXPECT_EQ(confirm.p.g.ScreenWidth, c.width) << c.typed;
+    EXPECT_EQ(confirm.p.scale.ScreenWidth, c.width) << c.typed;
   }
 }
 
@@ -137,17 +137,17 @@ TEST(NewDrawingDialog, AThirdDigitEndsTheEntryAndEnterThenAcceptsIt) {
   b.type("n124").snapshot(full).type("5\ri").type("\x1b").type("q");
   EXPECT_FALSE(b.run());
   EXPECT_EQ(full.text[10].find("What unit"), std::string::npos);
-  EXPECT_EQ(b.p.g.ScreenWidth, 125);
-  EXPECT_EQ(b.p.g.UnitMark, "\"");
+  EXPECT_EQ(b.p.scale.ScreenWidth, 125);
+  EXPECT_EQ(b.p.scale.UnitMark, "\"");
 }
 
 TEST(NewDrawingDialog, EscAtTheUnitMenuDoesNotLeaveTheDialog) {
   MenuScreenBench b;
-  b.type("n40\r\x1b").extended(key::kRight).type("\r").type("\x1b").type("q");
+  b.type("n40\r\x1b").extended(platform::scan::kRight).type("\r").type("\x1b").type("q");
   EXPECT_FALSE(b.run());
   EXPECT_FALSE(b.ran_out);
-  EXPECT_EQ(b.p.g.ScreenWidth, 40);
-  EXPECT_EQ(b.p.g.UnitMark, "\"");
+  EXPECT_EQ(b.p.scale.ScreenWidth, 40);
+  EXPECT_EQ(b.p.scale.UnitMark, "\"");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The screens as they must look, character by character and colour by colour (letters of
 // screen_picture.h).
 #pragma once
-#include "screen_picture.h"
+#include "support/screen_picture.h"
 
 namespace kestrand::testing {
 

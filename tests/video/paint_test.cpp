@@ -3,7 +3,7 @@
 #include <array>
 
 #include "picture.h"
-#include "shapes.h"
+#include "support/shapes.h"
 #include "platform/graphics.h"
 
 namespace kestrand::platform {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <signal.h>
 
-#include "window/png_pixels.h"
+#include "support/png_reader.h"
 #include "window/window_fixture.h"
 
 namespace kestrand::testing {
@@ -52,11 +52,11 @@ click left
 wait 1000
 )";
 
-std::optional<RgbImage> HeadlessScreenshot(const fs::path& folder) {
+Png HeadlessScreenshot(const fs::path& folder) {
   std::ofstream(folder / "drawing.txt") << kScript;
   const std::string command = "cd '" + folder.string() + "' && '" KESTRAND_BINARY
                               "' --headless --script drawing.txt --screenshot headless.png";
-  if (std::system(command.c_str()) != 0) return std::nullopt;
+  if (std::system(command.c_str()) != 0) return Png{};
   return ReadPng(folder / "headless.png");
 }
 
@@ -74,18 +74,18 @@ TEST_F(WindowDrawing, CtrlF5ScreenshotMatchesTheHeadlessRunnerPixelForPixel) {
   const fs::path shot = folder / "kestrand-0001.png";
   ASSERT_TRUE(WaitFor(10, [&] { return ReadFile(folder / "stdout.txt").find("kestrand-0001.png") != std::string::npos; }))
       << "stdout: " << ReadFile(folder / "stdout.txt") << "\nstderr: " << ReadFile(folder / "stderr.txt");
-  const auto windowed = ReadPng(shot);
-  ASSERT_TRUE(windowed);
-  const auto headless = HeadlessScreenshot(folder);
-  ASSERT_TRUE(headless);
-  ASSERT_EQ(windowed->width, 640);
-  ASSERT_EQ(windowed->height, 350);
-  ASSERT_EQ(headless->width, 640);
-  ASSERT_EQ(headless->height, 350);
+  const Png windowed = ReadPng(shot);
+  const Png headless = HeadlessScreenshot(folder);
+  ASSERT_EQ(windowed.width, 640u);
+  ASSERT_EQ(windowed.height, 350u);
+  ASSERT_EQ(headless.width, 640u);
+  ASSERT_EQ(headless.height, 350u);
   size_t differing = 0, first = 0;
-  for (size_t i = 0; i < windowed->rgb.size(); i += 3) {
-    if (std::equal(&windowed->rgb[i], &windowed->rgb[i] + 3, &headless->rgb[i])) continue;
-    if (differing++ == 0) first = i / 3;
+  for (png_uint_32 y = 0; y < 350; ++y) {
+    for (png_uint_32 x = 0; x < 640; ++x) {
+      if (windowed.rgb(x, y) == headless.rgb(x, y)) continue;
+      if (differing++ == 0) first = y * 640 + x;
+    }
   }
   EXPECT_EQ(differing, 0u) << "first at x " << first % 640 << ", y " << first / 640 << "; both pictures in " << folder;
   program->stop(SIGKILL);

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/options.h"
+#include "host/common/options.h"
 
 namespace kestrand::host {
 

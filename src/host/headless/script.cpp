@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "host/headless/key_names.h"
+#include "host/common/key_names.h"
 
 namespace kestrand::host {
 

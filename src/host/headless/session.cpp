@@ -1,8 +1,8 @@
 #include "host/headless/session.h"
 
-#include "host/drives.h"
-#include "host/headless/outputs.h"
-#include "host/png_writer.h"
+#include "host/common/drives.h"
+#include "host/common/outputs.h"
+#include "host/common/png_writer.h"
 #include "host/printer/make_printer.h"
 
 namespace kestrand::host {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/program.h"
+#include "app/kestrand.h"
 #include "host/headless/virtual_host.h"
-#include "host/options.h"
+#include "host/common/options.h"
 #include "platform/pc.h"
 
 namespace kestrand::host {

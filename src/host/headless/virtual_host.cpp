@@ -1,6 +1,6 @@
 #include "host/headless/virtual_host.h"
 
-#include "host/png_writer.h"
+#include "host/common/png_writer.h"
 
 namespace kestrand::host {
 

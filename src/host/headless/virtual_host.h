@@ -3,16 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "host/common/tone.h"
 #include "host/headless/script.h"
 #include "platform/host.h"
 #include "platform/pc.h"
 
 namespace kestrand::host {
-
-struct Tone {
-  double frequency_hz = 0;
-  double length_ticks = 0;
-};
 
 inline constexpr uint64_t kPollStepUs = 100;
 inline constexpr uint64_t kRunLimitUs = 24ull * 60 * 60 * 1'000'000;

@@ -3,7 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "host/headless/key_names.h"
+#include "host/common/key_names.h"
+#include "platform/scan_codes.h"
 
 namespace kestrand::host {
 
@@ -11,6 +12,7 @@ namespace {
 
 using platform::KeyStroke;
 namespace flag = platform::shift_flag;
+namespace scan = platform::scan;
 
 constexpr KeyStroke kNone{0, 0};
 
@@ -24,33 +26,33 @@ struct SpecialKey {
 constexpr KeyStroke Ext(int scan) { return {0, static_cast<uint8_t>(scan)}; }
 
 constexpr std::array<SpecialKey, 27> kSpecialKeys = {{
-    {SDL_SCANCODE_RETURN, {13, 0x1C}, {13, 0x1C}, {10, 0x1C}, kNone},
-    {SDL_SCANCODE_KP_ENTER, {13, 0x1C}, {13, 0x1C}, {10, 0x1C}, kNone},
-    {SDL_SCANCODE_ESCAPE, {27, 0x01}, {27, 0x01}, {27, 0x01}, kNone},
-    {SDL_SCANCODE_BACKSPACE, {8, 0x0E}, {8, 0x0E}, {127, 0x0E}, Ext(0x0E)},
-    {SDL_SCANCODE_TAB, {9, 0x0F}, Ext(0x0F), kNone, kNone},
-    {SDL_SCANCODE_UP, Ext(0x48), Ext(0x48), kNone, kNone},
-    {SDL_SCANCODE_DOWN, Ext(0x50), Ext(0x50), kNone, kNone},
-    {SDL_SCANCODE_LEFT, Ext(0x4B), Ext(0x4B), Ext(0x73), kNone},
-    {SDL_SCANCODE_RIGHT, Ext(0x4D), Ext(0x4D), Ext(0x74), kNone},
-    {SDL_SCANCODE_HOME, Ext(0x47), Ext(0x47), Ext(0x77), kNone},
-    {SDL_SCANCODE_END, Ext(0x4F), Ext(0x4F), Ext(0x75), kNone},
-    {SDL_SCANCODE_PAGEUP, Ext(0x49), Ext(0x49), Ext(0x84), kNone},
-    {SDL_SCANCODE_PAGEDOWN, Ext(0x51), Ext(0x51), Ext(0x76), kNone},
-    {SDL_SCANCODE_INSERT, Ext(0x52), Ext(0x52), kNone, kNone},
-    {SDL_SCANCODE_DELETE, Ext(0x53), Ext(0x53), kNone, kNone},
-    {SDL_SCANCODE_F1, Ext(0x3B), Ext(0x54), Ext(0x5E), Ext(0x68)},
-    {SDL_SCANCODE_F2, Ext(0x3C), Ext(0x55), Ext(0x5F), Ext(0x69)},
-    {SDL_SCANCODE_F3, Ext(0x3D), Ext(0x56), Ext(0x60), Ext(0x6A)},
-    {SDL_SCANCODE_F4, Ext(0x3E), Ext(0x57), Ext(0x61), Ext(0x6B)},
-    {SDL_SCANCODE_F5, Ext(0x3F), Ext(0x58), Ext(0x62), Ext(0x6C)},
-    {SDL_SCANCODE_F6, Ext(0x40), Ext(0x59), Ext(0x63), Ext(0x6D)},
-    {SDL_SCANCODE_F7, Ext(0x41), Ext(0x5A), Ext(0x64), Ext(0x6E)},
-    {SDL_SCANCODE_F8, Ext(0x42), Ext(0x5B), Ext(0x65), Ext(0x6F)},
-    {SDL_SCANCODE_F9, Ext(0x43), Ext(0x5C), Ext(0x66), Ext(0x70)},
-    {SDL_SCANCODE_F10, Ext(0x44), Ext(0x5D), Ext(0x67), Ext(0x71)},
-    {SDL_SCANCODE_F11, Ext(0x85), Ext(0x87), Ext(0x89), Ext(0x8B)},
-    {SDL_SCANCODE_F12, Ext(0x86), Ext(0x88), Ext(0x8A), Ext(0x8C)},
+    {SDL_SCANCODE_RETURN, {13, scan::kEnter}, {13, scan::kEnter}, {10, scan::kEnter}, kNone},
+    {SDL_SCANCODE_KP_ENTER, {13, scan::kEnter}, {13, scan::kEnter}, {10, scan::kEnter}, kNone},
+    {SDL_SCANCODE_ESCAPE, {27, scan::kEsc}, {27, scan::kEsc}, {27, scan::kEsc}, kNone},
+    {SDL_SCANCODE_BACKSPACE, {8, scan::kBackspace}, {8, scan::kBackspace}, {127, scan::kBackspace}, Ext(scan::kBackspace)},
+    {SDL_SCANCODE_TAB, {9, scan::kTab}, Ext(scan::kTab), kNone, kNone},
+    {SDL_SCANCODE_UP, Ext(scan::kUp), Ext(scan::kUp), kNone, kNone},
+    {SDL_SCANCODE_DOWN, Ext(scan::kDown), Ext(scan::kDown), kNone, kNone},
+    {SDL_SCANCODE_LEFT, Ext(scan::kLeft), Ext(scan::kLeft), Ext(0x73), kNone},
+    {SDL_SCANCODE_RIGHT, Ext(scan::kRight), Ext(scan::kRight), Ext(0x74), kNone},
+    {SDL_SCANCODE_HOME, Ext(scan::kHome), Ext(scan::kHome), Ext(0x77), kNone},
+    {SDL_SCANCODE_END, Ext(scan::kEnd), Ext(scan::kEnd), Ext(0x75), kNone},
+    {SDL_SCANCODE_PAGEUP, Ext(scan::kPgUp), Ext(scan::kPgUp), Ext(0x84), kNone},
+    {SDL_SCANCODE_PAGEDOWN, Ext(scan::kPgDn), Ext(scan::kPgDn), Ext(0x76), kNone},
+    {SDL_SCANCODE_INSERT, Ext(scan::kIns), Ext(scan::kIns), kNone, kNone},
+    {SDL_SCANCODE_DELETE, Ext(scan::kDel), Ext(scan::kDel), kNone, kNone},
+    {SDL_SCANCODE_F1, Ext(scan::kF1), Ext(0x54), Ext(0x5E), Ext(0x68)},
+    {SDL_SCANCODE_F2, Ext(scan::kF1 + 1), Ext(0x55), Ext(0x5F), Ext(0x69)},
+    {SDL_SCANCODE_F3, Ext(scan::kF1 + 2), Ext(0x56), Ext(0x60), Ext(0x6A)},
+    {SDL_SCANCODE_F4, Ext(scan::kF1 + 3), Ext(0x57), Ext(0x61), Ext(0x6B)},
+    {SDL_SCANCODE_F5, Ext(scan::kF1 + 4), Ext(0x58), Ext(0x62), Ext(0x6C)},
+    {SDL_SCANCODE_F6, Ext(scan::kF1 + 5), Ext(0x59), Ext(0x63), Ext(0x6D)},
+    {SDL_SCANCODE_F7, Ext(scan::kF1 + 6), Ext(0x5A), Ext(0x64), Ext(0x6E)},
+    {SDL_SCANCODE_F8, Ext(scan::kF1 + 7), Ext(0x5B), Ext(0x65), Ext(0x6F)},
+    {SDL_SCANCODE_F9, Ext(scan::kF1 + 8), Ext(0x5C), Ext(0x66), Ext(0x70)},
+    {SDL_SCANCODE_F10, Ext(scan::kF1 + 9), Ext(0x5D), Ext(0x67), Ext(0x71)},
+    {SDL_SCANCODE_F11, Ext(scan::kF11), Ext(0x87), Ext(0x89), Ext(0x8B)},
+    {SDL_SCANCODE_F12, Ext(scan::kF12), Ext(0x88), Ext(0x8A), Ext(0x8C)},
 }};
 
 // The keypad's digit keys: the digit with Num Lock on, the movement key with it off;
@@ -62,10 +64,10 @@ struct KeypadKey {
 };
 
 constexpr std::array<KeypadKey, 11> kKeypadDigits = {{
-    {SDL_SCANCODE_KP_7, '7', 0x47}, {SDL_SCANCODE_KP_8, '8', 0x48}, {SDL_SCANCODE_KP_9, '9', 0x49},
-    {SDL_SCANCODE_KP_4, '4', 0x4B}, {SDL_SCANCODE_KP_5, '5', 0x4C}, {SDL_SCANCODE_KP_6, '6', 0x4D},
-    {SDL_SCANCODE_KP_1, '1', 0x4F}, {SDL_SCANCODE_KP_2, '2', 0x50}, {SDL_SCANCODE_KP_3, '3', 0x51},
-    {SDL_SCANCODE_KP_0, '0', 0x52}, {SDL_SCANCODE_KP_PERIOD, '.', 0x53},
+    {SDL_SCANCODE_KP_7, '7', scan::kHome}, {SDL_SCANCODE_KP_8, '8', scan::kUp}, {SDL_SCANCODE_KP_9, '9', scan::kPgUp},
+    {SDL_SCANCODE_KP_4, '4', scan::kLeft}, {SDL_SCANCODE_KP_5, '5', scan::kKeypadCentre}, {SDL_SCANCODE_KP_6, '6', scan::kRight},
+    {SDL_SCANCODE_KP_1, '1', scan::kEnd}, {SDL_SCANCODE_KP_2, '2', scan::kDown}, {SDL_SCANCODE_KP_3, '3', scan::kPgDn},
+    {SDL_SCANCODE_KP_0, '0', scan::kIns}, {SDL_SCANCODE_KP_PERIOD, '.', scan::kDel},
 }};
 
 constexpr std::array<KeypadKey, 4> kKeypadOperators = {{
@@ -117,10 +119,10 @@ KeyPress AltCombination(const SDL_Keysym& key) {
   if (const auto letter = Letter(key)) return Stroke(Ext(KeyFromCharacter(char32_t(*letter))->scan));
   // The top row is taken by place, so layouts that need Shift for digits still work.
   if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_0) {
-    return Stroke(Ext(0x78 + (key.scancode - SDL_SCANCODE_1)));
+    return Stroke(Ext(scan::kAlt1 + (key.scancode - SDL_SCANCODE_1)));
   }
-  if (key.scancode == SDL_SCANCODE_MINUS) return Stroke(Ext(0x82));
-  if (key.scancode == SDL_SCANCODE_EQUALS) return Stroke(Ext(0x83));
+  if (key.scancode == SDL_SCANCODE_MINUS) return Stroke(Ext(scan::kAltMinus));
+  if (key.scancode == SDL_SCANCODE_EQUALS) return Stroke(Ext(scan::kAltEquals));
   return KeyPress{};
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "host/png_writer.h"
+#include "host/common/png_writer.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
 #include "host/sdl/pointer_overlay.h"
@@ -61,8 +61,9 @@ bool ConfirmQuit(SDL_Window* window) {
 
 SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()), frame_(std::make_unique<platform::Frame>()) {}
 
-void SdlHost::attach(platform::Pc& pc, Display& display, SpeakerAudio& audio) {
+void SdlHost::attach(platform::Pc& pc, const ProgramStatus& program, Display& display, SpeakerAudio& audio) {
   pc_ = &pc;
+  program_ = &program;
   display_ = &display;
   audio_ = &audio;
   SDL_StartTextInput();
@@ -182,7 +183,7 @@ void SdlHost::move_pointer(int window_x, int window_y) {
 }
 
 void SdlHost::close_requested() {
-  if (pc_->unsaved_changes && !ConfirmQuit(display_->window())) {
+  if (program_->unsaved_changes() && !ConfirmQuit(display_->window())) {
     picture_stale_ = true;
     return;
   }

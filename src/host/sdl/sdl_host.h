@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/kestrand.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "platform/frame.h"
@@ -20,7 +21,8 @@ namespace kestrand::host {
 class SdlHost final : public platform::Host {
  public:
   SdlHost();
-  void attach(platform::Pc& pc, Display& display, SpeakerAudio& audio);
+  // `program` answers whether closing the window would lose changes.
+  void attach(platform::Pc& pc, const ProgramStatus& program, Display& display, SpeakerAudio& audio);
 
   void poll(platform::PollKind kind) override;
   uint64_t now_us() const override;
@@ -53,6 +55,7 @@ class SdlHost final : public platform::Host {
 
   std::chrono::steady_clock::time_point start_;
   platform::Pc* pc_ = nullptr;
+  const ProgramStatus* program_ = nullptr;
   Display* display_ = nullptr;
   SpeakerAudio* audio_ = nullptr;
   std::unique_ptr<platform::Frame> frame_;

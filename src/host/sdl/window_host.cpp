@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "editor/program.h"
-#include "host/drives.h"
-#include "host/headless/outputs.h"
+#include "app/kestrand.h"
+#include "host/common/drives.h"
+#include "host/common/outputs.h"
 #include "host/printer/make_printer.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
@@ -46,9 +46,10 @@ int RunWindow(const Options& options) {
     return 1;
   }
   SpeakerAudio audio;
-  host.attach(pc, *display, audio);
+  Kestrand program(pc);
+  host.attach(pc, program, *display, audio);
   try {
-    RunKestrand(pc);
+    program.run();
   } catch (const platform::PowerOff& off) {
     return off.exit_code;
   }

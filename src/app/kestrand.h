@@ -1,0 +1,33 @@
+#pragma once
+#include "drawing/program.h"
+#include "platform/pc.h"
+
+namespace kestrand {
+
+// What a host may ask the program while it runs, for instance before closing its window.
+class ProgramStatus {
+ public:
+  virtual bool unsaved_changes() const = 0;
+
+ protected:
+  ~ProgramStatus() = default;
+};
+
+// The whole program on one PC: start-up, then the opening menu and the editor in turn
+// until QUIT.
+class Kestrand final : public ProgramStatus {
+ public:
+  explicit Kestrand(platform::Pc& pc) : p_(pc) {}
+  void run();
+  // Only a drawing open in the editor has changes to lose.
+  bool unsaved_changes() const override { return editing_ && !p_.doc.DrawingSaved; }
+
+ private:
+  Program p_;
+  bool editing_ = false;
+};
+
+// Runs the program to its end on the PC.
+void RunKestrand(platform::Pc& pc);
+
+}  // namespace kestrand

@@ -1,0 +1,26 @@
+#pragma once
+#include "drawing/program.h"
+
+namespace kestrand {
+
+// The drawing area in screen pixels; row 25 below it is the status row.
+inline constexpr int kAreaRight = 639, kAreaBottom = 335;
+// The last pixel column and row of the whole screen, onto which the logical window is scaled.
+inline constexpr int kScreenRight = platform::kScreenWidthPx - 1;
+inline constexpr int kScreenBottom = platform::kScreenHeightPx - 1;
+
+// Width over height of the whole screen in real-world units. It is the shape of the
+// picture on the monitors the program was drawn on, a little narrower than their nominal
+// 4:3, and stays as it always was: a drawing keeps only its width, so every stored
+// drawing's height depends on this figure.
+inline constexpr float kScreenRatio = 1.309998f;
+
+// Heights, steps, clip and logical window of the scale; the border, the sprites and the
+// help hint; cursor and start point in the middle.
+void SetUpDrawingArea(Program& p);
+// The drawing area's clipping rectangle and logical window again, after a widget changed them.
+void RestoreDrawingWindow(Program& p);
+// Cursor to the middle of the drawing, on whole inches.
+void CentreCursor(Program& p);
+
+}  // namespace kestrand

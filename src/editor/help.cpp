@@ -1,0 +1,69 @@
+#include "editor/help.h"
+
+#include <array>
+#include <string_view>
+
+#include "ui/frame.h"
+#include "ui/key.h"
+#include "platform/colours.h"
+
+namespace kestrand {
+
+namespace colour = platform::colour;
+namespace {
+
+struct HelpLine {
+  int row;
+  int column;
+  std::string_view text;
+};
+
+constexpr std::array<HelpLine, 11> kKeyLines = {{
+    {3, 6, "F1 = Help screen                      B = Draw Box"},
+    {5, 6, "F2 = Save under current name          Alt-B = Draw Dotted Box"},
+    {7, 6, "F3 = Save under different name        Alt-1...0 = Paint (10 patterns)"},
+    {9, 6, "F4 = Load Drawing                     T = Insert Text"},
+    {11, 6, "F5 = Revert to Saved"},
+    {13, 6, "F10 = Print Screen                    Backspace = Undo"},
+    {15, 44, "M = Move Start Point"},
+    {17, 6, "L = Draw Solid Line                   C = Return to Center of Screen"},
+    {19, 6, "Alt-L = Draw Dotted Line              * = Re-use Previous Start Point"},
+    {21, 6, "E = Erase Line                        G = Return to Grid"},
+    {23, 6, "Alt-E = Erase Block                   Q = Quit to opening screen"},
+}};
+
+void ShowPage(platform::Video& video, int page) {
+  video.set_active_page(page);
+  video.set_visible_page(page);
+}
+
+}  // namespace
+
+void ShowHelp(Program& p) {
+  ShowPage(p.pc.video, 1);
+  if (!p.HelpPageDrawn) DrawHelpPage(p);
+  WaitForKey(p.pc.keyboard);
+  ShowPage(p.pc.video, 0);
+  p.pc.console.set_colours(colour::kRed, colour::kBlack);
+}
+
+void DrawHelpPage(Program& p) {
+  platform::Console& console = p.pc.console;
+  console.set_colours(colour::kYellow, colour::kBlack);
+  console.clear_screen();
+  DrawFrame(console, 1, 1, 79, 25);
+  console.set_colours(colour::kLightCyan, colour::kBlack);
+  console.locate(1, 25);
+  console.print("<<< KESTRAND - Help Screen >>>");
+  console.set_colours(colour::kWhite, colour::kBlack);
+  for (const HelpLine& line : kKeyLines) {
+    console.locate(line.row, line.column);
+    console.print(line.text);
+  }
+  console.set_colours(colour::kLightRed, colour::kBlack);
+  console.locate(25, 21);
+  console.print(" Press any key to return to program... ");
+  p.HelpPageDrawn = true;
+}
+
+}  // namespace kestrand

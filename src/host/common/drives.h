@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "host/common/options.h"
+#include "platform/dos.h"
+
+namespace kestrand::host {
+
+// Maps the drives of the options, C being the current folder unless it is given; C
+// is mapped first so that it is the current drive. False, with a message, when a
+// folder does not exist.
+bool MapDrives(const Options& options, platform::Dos& dos, std::string& error);
+
+}  // namespace kestrand::host

@@ -1,0 +1,79 @@
+#include "host/common/outputs.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "platform/cp437.h"
+
+namespace kestrand::host {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | code >> 6);
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | code >> 12);
+    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | code >> 18);
+    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// Shortest form that reads back as the same number: "2000", "0.5".
+std::string Number(double value) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+  return std::string(text, end);
+}
+
+bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+  out.close();
+  return !out.fail();
+}
+
+}  // namespace
+
+std::string ScreenRowText(const platform::Video& video, int row) {
+  std::string text;
+  for (int column = 0; column < platform::kTextColumns; ++column) {
+    const platform::TextCell& cell = video.graphics() ? video.graphics_cell(video.visible_page(), row, column)
+                                                      : video.cell(row, column);
+    // A zero byte shows as a blank cell; a text file is better off with the blank.
+    const char32_t code = cell.character == 0 ? U' ' : platform::Cp437ToUnicode(cell.character);
+    AppendUtf8(text, code);
+  }
+  return text;
+}
+
+bool WriteScreenText(const platform::Video& video, const std::filesystem::path& file) {
+  std::string text;
+  for (int row = 0; row < platform::kTextRows; ++row) text += ScreenRowText(video, row) + "\n";
+  return WriteFile(file, text);
+}
+
+bool WritePlane1(const platform::Video& video, const std::filesystem::path& file) {
+  // PBM rows are packed like EGA planes, leftmost pixel in the top bit, and 1 is black.
+  const auto plane = video.plane(0, 1);
+  std::string bytes = "P4\n" + std::to_string(platform::kScreenWidthPx) + " " +
+                      std::to_string(platform::kScreenHeightPx) + "\n";
+  bytes.append(reinterpret_cast<const char*>(plane.data()), plane.size());
+  return WriteFile(file, bytes);
+}
+
+bool WriteTones(const std::vector<Tone>& tones, const std::filesystem::path& file) {
+  std::string text;
+  for (const Tone& tone : tones) text += Number(tone.frequency_hz) + " " + Number(tone.length_ticks) + "\n";
+  return WriteFile(file, text);
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,68 @@
+#include "host/common/png_writer.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace kestrand::host {
+
+namespace {
+
+// Pixels per unit in x and y: 640 / 48 : 350 / 35 = 4 : 3.
+constexpr png_uint_32 kPixelsPerUnitX = 48;
+constexpr png_uint_32 kPixelsPerUnitY = 35;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// libpng reports errors by longjmp, so nothing here may need a destructor: the row
+// buffer belongs to the caller.
+bool Encode(std::FILE* out, const platform::Frame& frame, png_bytep row) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, platform::kScreenWidthPx, platform::kScreenHeightPx, 4, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) {
+    palette[i] = {platform::kEgaPalette[i].r, platform::kEgaPalette[i].g, platform::kEgaPalette[i].b};
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_set_pHYs(png, info, kPixelsPerUnitX, kPixelsPerUnitY, PNG_RESOLUTION_UNKNOWN);
+  png_write_info(png, info);
+  for (int y = 0; y < platform::kScreenHeightPx; ++y) {
+    const uint8_t* pixels = &frame.pixels[size_t(y) * platform::kScreenWidthPx];
+    for (int x = 0; x < platform::kScreenWidthPx / 2; ++x) row[x] = png_byte(pixels[2 * x] << 4 | (pixels[2 * x + 1] & 0x0F));
+    png_write_row(png, row);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::filesystem::path& file, const platform::Frame& frame) {
+  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
+  if (!out) return false;
+  std::vector<png_byte> row(platform::kScreenWidthPx / 2);
+  const bool encoded = Encode(out.get(), frame, row.data());
+  return std::fclose(out.release()) == 0 && encoded;
+}
+
+bool WriteScreenshot(const platform::Video& video, const std::filesystem::path& file) {
+  // A frame is 224,000 bytes: too big for the stack of every caller.
+  auto frame = std::make_unique<platform::Frame>();
+  platform::RenderFrame(video, *frame);
+  return WritePng(file, *frame);
+}
+
+}  // namespace kestrand::host

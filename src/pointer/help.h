@@ -1,9 +1,0 @@
-#pragma once
-#include "editor/program.h"
-
-namespace kestrand {
-
-void ShowHelp(Program& p);
-void DrawHelpPage(Program& p);
-
-}  // namespace kestrand

@@ -1,8 +1,0 @@
-#pragma once
-#include "editor/program.h"
-
-namespace kestrand {
-
-void InsertText(Program& p);
-
-}  // namespace kestrand
