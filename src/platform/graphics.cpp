@@ -1,8 +1,12 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/bit_rows.h"
 
 namespace kestrand::platform {
 
@@ -123,16 +127,7 @@ void Graphics::box(float x1, float y1, float x2, float y2, uint8_t colour, uint1
 
 void Graphics::fill_row(int y, int x1, int x2, const uint8_t (&plane_bytes)[4]) {
   const int page = video_.active_page();
-  for (int column = x1 / 8; column <= x2 / 8; ++column) {
-    const int from = std::max(x1, column * 8) - column * 8;
-    const int to = std::min(x2, column * 8 + 7) - column * 8;
-    const uint8_t mask = uint8_t((0xFF >> from) & (0xFF << (7 - to)));
-    const int at = y * kBytesPerRow + column;
-    for (int p = 0; p < 4; ++p) {
-      uint8_t& byte = video_.plane(page, p)[at];
-      byte = uint8_t((byte & ~mask) | (plane_bytes[p] & mask));
-    }
-  }
+  for (int p = 0; p < 4; ++p) FillBits(&video_.plane(page, p)[size_t(y) * kBytesPerRow], x1, x2, plane_bytes[p]);
 }
 
 void Graphics::fill_box(float x1, float y1, float x2, float y2, uint8_t colour) {
@@ -144,7 +139,27 @@ void Graphics::fill_box(float x1, float y1, float x2, float y2, uint8_t colour) 
   if (left > right || top > bottom) return;
   uint8_t bytes[4];
   SolidBytes(colour, bytes);
-  for (int y = top; y <= bottom; ++y) fill_row(y, left, right, bytes);
+  if (left / 8 == 0 && right / 8 == kBytesPerRow - 1 && bottom > top) {
+    // Rows that reach both edge bytes lie end to end in the plane: one run of bytes for the
+    // whole box, then the edge bytes mended from what they held.
+    const int page = video_.active_page();
+    const uint8_t left_mask = SpanMask(left % 8, 7), right_mask = SpanMask(0, right % 8);
+    for (int p = 0; p < 4; ++p) {
+      uint8_t* plane = video_.plane(page, p).data();
+      std::array<uint8_t, 2 * kScreenHeightPx> edges;
+      for (int y = top; y <= bottom; ++y) {
+        edges[size_t(2 * y)] = plane[y * kBytesPerRow];
+        edges[size_t(2 * y + 1)] = plane[y * kBytesPerRow + kBytesPerRow - 1];
+      }
+      std::memset(plane + top * kBytesPerRow, bytes[p], size_t(bottom - top + 1) * kBytesPerRow);
+      for (int y = top; y <= bottom; ++y) {
+        plane[y * kBytesPerRow] = Merge(edges[size_t(2 * y)], bytes[p], left_mask);
+        plane[y * kBytesPerRow + kBytesPerRow - 1] = Merge(edges[size_t(2 * y + 1)], bytes[p], right_mask);
+      }
+    }
+  } else {
+    for (int y = top; y <= bottom; ++y) fill_row(y, left, right, bytes);
+  }
   video_.touch();
 }
 

@@ -1,0 +1,53 @@
+#include "platform/bit_rows.h"
+
+#include <cstring>
+
+namespace kestrand::platform {
+
+void ReadBits(const uint8_t* row, int x, int width, uint8_t* out) {
+  const uint8_t* from = row + x / 8;
+  const int shift = x % 8;
+  const size_t bytes = BytesForPixels(width);
+  if (shift == 0) {
+    std::memcpy(out, from, bytes);
+  } else {
+    // Byte k gathers the tail of source byte k and the head of k + 1, where that exists.
+    const size_t last = size_t(x + width - 1) / 8 - size_t(x / 8);
+    for (size_t k = 0; k < bytes; ++k) {
+      const uint8_t next = k + 1 <= last ? from[k + 1] : 0;
+      out[k] = uint8_t(from[k] << shift | next >> (8 - shift));
+    }
+  }
+  if (width % 8 != 0) out[bytes - 1] &= uint8_t(0xFF << (8 - width % 8));
+}
+
+void WriteBits(uint8_t* row, int x, int width, const uint8_t* in, bool exclusive_or) {
+  const int first = x / 8, last = (x + width - 1) / 8, shift = x % 8;
+  const size_t in_bytes = BytesForPixels(width);
+  for (int column = first; column <= last; ++column) {
+    // The input bits that land on this byte: the tail of the previous input byte and the
+    // head of this one.
+    const size_t k = size_t(column - first);
+    const uint8_t here = k < in_bytes ? in[k] : 0;
+    const uint8_t before = shift != 0 && k > 0 ? in[k - 1] : 0;
+    const uint8_t value = uint8_t(here >> shift | (shift != 0 ? before << (8 - shift) : 0));
+    const int from = column == first ? shift : 0;
+    const int to = column == last ? (x + width - 1) % 8 : 7;
+    const uint8_t mask = SpanMask(from, to);
+    uint8_t& byte = row[column];
+    byte = exclusive_or ? uint8_t(byte ^ (value & mask)) : Merge(byte, value, mask);
+  }
+}
+
+void FillBits(uint8_t* row, int x1, int x2, uint8_t value) {
+  const int first = x1 / 8, last = x2 / 8;
+  if (first == last) {
+    row[first] = Merge(row[first], value, SpanMask(x1 % 8, x2 % 8));
+    return;
+  }
+  row[first] = Merge(row[first], value, SpanMask(x1 % 8, 7));
+  if (last - first > 1) std::memset(row + first + 1, value, size_t(last - first - 1));
+  row[last] = Merge(row[last], value, SpanMask(0, x2 % 8));
+}
+
+}  // namespace kestrand::platform
