@@ -39,15 +39,4 @@ void WriteBits(uint8_t* row, int x, int width, const uint8_t* in, bool exclusive
   }
 }
 
-void FillBits(uint8_t* row, int x1, int x2, uint8_t value) {
-  const int first = x1 / 8, last = x2 / 8;
-  if (first == last) {
-    row[first] = Merge(row[first], value, SpanMask(x1 % 8, x2 % 8));
-    return;
-  }
-  row[first] = Merge(row[first], value, SpanMask(x1 % 8, 7));
-  if (last - first > 1) std::memset(row + first + 1, value, size_t(last - first - 1));
-  row[last] = Merge(row[last], value, SpanMask(0, x2 % 8));
-}
-
 }  // namespace kestrand::platform

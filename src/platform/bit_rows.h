@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace kestrand::platform {
 
@@ -21,7 +22,17 @@ void ReadBits(const uint8_t* row, int x, int width, uint8_t* out);
 // or XORed onto them. Touches no byte of the row outside those pixels' bytes.
 void WriteBits(uint8_t* row, int x, int width, const uint8_t* in, bool exclusive_or);
 
-// Pixels x1..x2 of a row all take `value`'s bits of their columns.
-void FillBits(uint8_t* row, int x1, int x2, uint8_t value);
+// Pixels x1..x2 of a row all take `value`'s bits of their columns. Inline: the fill
+// calls it for every run, most of them a few pixels long.
+inline void FillBits(uint8_t* row, int x1, int x2, uint8_t value) {
+  const int first = x1 / 8, last = x2 / 8;
+  if (first == last) {
+    row[first] = Merge(row[first], value, SpanMask(x1 % 8, x2 % 8));
+    return;
+  }
+  row[first] = Merge(row[first], value, SpanMask(x1 % 8, 7));
+  if (last - first > 1) std::memset(row + first + 1, value, size_t(last - first - 1));
+  row[last] = Merge(row[last], value, SpanMask(0, x2 % 8));
+}
 
 }  // namespace kestrand::platform
