@@ -95,18 +95,48 @@ void Graphics::draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, u
   i_from = std::max<int64_t>(i_from, 0);
   i_to = std::min(i_to, length);
   const int page = video_.active_page();
+  if (x_major && minor_delta == 0 && major_step > 0 && length > 0) {
+    if (first.y >= clip_y1_ && first.y <= clip_y2_ && i_from <= i_to) {
+      draw_row_px(first.y, int(first.x + i_from), int(first.x + i_to), int(i_from % 16), colour, pattern);
+    }
+    return;
+  }
   for (int64_t i = i_from; i <= i_to; ++i) {
     if (!(pattern >> (15 - i % 16) & 1)) continue;
     // The minor coordinate is i * minor / major rounded to nearest: the pixels an
     // incremental (Bresenham) walk would choose.
     const int64_t minor_offset =
-        length == 0 ? 0 : (2 * i * std::llabs(minor_delta) + length) / (2 * length);
+        length == 0 || minor_delta == 0 ? 0 : (2 * i * std::llabs(minor_delta) + length) / (2 * length);
     const int64_t major = major0 + i * major_step, minor = minor0 + minor_offset * minor_step;
     const int64_t x = x_major ? major : minor, y = x_major ? minor : major;
     if (x >= clip_x1_ && x <= clip_x2_ && y >= clip_y1_ && y <= clip_y2_) {
       video_.set_pixel(page, int(x), int(y), colour);
     }
   }
+}
+
+void Graphics::draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern) {
+  uint8_t solid[4];
+  SolidBytes(colour, solid);
+  const int page = video_.active_page();
+  bool changed = false;
+  for (int column = x1 / 8; column <= x2 / 8; ++column) {
+    const int from = std::max(x1, column * 8), to = std::min(x2, column * 8 + 7);
+    uint8_t mask = 0;
+    for (int x = from; x <= to; ++x) {
+      const int i = (phase + x - x1) % 16;
+      if (pattern >> (15 - i) & 1) mask |= uint8_t(0x80 >> (x % 8));
+    }
+    const size_t at = size_t(y) * kBytesPerRow + size_t(column);
+    for (int p = 0; p < 4; ++p) {
+      uint8_t& byte = video_.plane(page, p)[at];
+      const uint8_t next = Merge(byte, solid[p], mask);
+      changed |= next != byte;
+      byte = next;
+    }
+  }
+  // As with single pixels: only a change of the picture asks a host to redraw.
+  if (changed) video_.touch();
 }
 
 void Graphics::line(float x1, float y1, float x2, float y2, uint8_t colour, uint16_t pattern) {

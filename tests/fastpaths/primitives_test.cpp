@@ -53,6 +53,32 @@ TEST(Primitives, FillBoxMatchesPixelAtATime) {
   }
 }
 
+TEST(Primitives, RowsOfLinesAndBoxesMatchPixelAtATime) {
+  std::mt19937 random(29);
+  Screens s(random);
+  for (int round = 0; round < 300; ++round) {
+    const Rect clip = RandomRect(random);
+    s.g.set_clip(clip.x1, clip.y1, clip.x2, clip.y2);
+    // Ends past the clip and off the screen too.
+    const int x1 = int(random() % 800) - 80, x2 = int(random() % 800) - 80, y = int(random() % 370) - 10;
+    const uint8_t colour = uint8_t(random() % 16);
+    const uint16_t pattern = uint16_t(random());
+    const uint64_t before = s.fast.generation();
+    s.g.line(float(x1), float(y), float(x2), float(y), colour, pattern);
+    const int left = std::min(x1, x2);
+    bool changed = false;
+    for (int x = left; x <= std::max(x1, x2); ++x) {
+      const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+      if (!inside || !(pattern >> (15 - (x - left) % 16) & 1)) continue;
+      changed |= s.slow.pixel(0, x, y) != colour;
+      s.slow.set_pixel(0, x, y, colour);
+    }
+    ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
+    // A host redraws only when the picture changed.
+    EXPECT_EQ(s.fast.generation() != before, changed) << "round " << round;
+  }
+}
+
 TEST(Primitives, BlockGetAndPutMatchPixelAtATime) {
   std::mt19937 random(19);
   Screens s(random);
