@@ -24,19 +24,38 @@ void ReadBits(const uint8_t* row, int x, int width, uint8_t* out) {
 void WriteBits(uint8_t* row, int x, int width, const uint8_t* in, bool exclusive_or) {
   const int first = x / 8, last = (x + width - 1) / 8, shift = x % 8;
   const size_t in_bytes = BytesForPixels(width);
-  for (int column = first; column <= last; ++column) {
-    // The input bits that land on this byte: the tail of the previous input byte and the
-    // head of this one.
-    const size_t k = size_t(column - first);
+  // The input bits that land on row byte first + k: the tail of input byte k - 1 and the
+  // head of input byte k.
+  auto landing = [&](size_t k) {
     const uint8_t here = k < in_bytes ? in[k] : 0;
     const uint8_t before = shift != 0 && k > 0 ? in[k - 1] : 0;
-    const uint8_t value = uint8_t(here >> shift | (shift != 0 ? before << (8 - shift) : 0));
-    const int from = column == first ? shift : 0;
-    const int to = column == last ? (x + width - 1) % 8 : 7;
-    const uint8_t mask = SpanMask(from, to);
+    return uint8_t(here >> shift | (shift != 0 ? before << (8 - shift) : 0));
+  };
+  auto put = [&](int column, uint8_t value, uint8_t mask) {
     uint8_t& byte = row[column];
     byte = exclusive_or ? uint8_t(byte ^ (value & mask)) : Merge(byte, value, mask);
+  };
+  if (first == last) {
+    put(first, landing(0), SpanMask(shift, (x + width - 1) % 8));
+    return;
   }
+  put(first, landing(0), SpanMask(shift, 7));
+  // Whole bytes between the edges: both input bytes always exist here.
+  uint8_t* out = row + first;
+  const int whole = last - first;
+  if (shift == 0) {
+    if (exclusive_or) {
+      for (int k = 1; k < whole; ++k) out[k] ^= in[k];
+    } else {
+      std::memcpy(out + 1, in + 1, size_t(whole - 1 > 0 ? whole - 1 : 0));
+    }
+  } else {
+    for (int k = 1; k < whole; ++k) {
+      const uint8_t value = uint8_t(in[k] >> shift | in[k - 1] << (8 - shift));
+      out[k] = exclusive_or ? uint8_t(out[k] ^ value) : value;
+    }
+  }
+  put(last, landing(size_t(whole)), SpanMask(0, (x + width - 1) % 8));
 }
 
 }  // namespace kestrand::platform
