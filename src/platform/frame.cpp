@@ -1,5 +1,8 @@
 #include "platform/frame.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/font.h"
 
 namespace kestrand::platform {
@@ -13,16 +16,35 @@ const std::array<Rgb, 16> kEgaPalette = {{
 
 namespace {
 
+// Eight pixels at once: for each plane, what its byte adds to the eight palette indices
+// (leftmost pixel first in memory), so a byte column costs four look-ups.
+struct PlaneSpread {
+  uint64_t of[4][256];
+};
+
+constexpr PlaneSpread MakePlaneSpread() {
+  PlaneSpread spread{};
+  for (int p = 0; p < 4; ++p) {
+    for (int value = 0; value < 256; ++value) {
+      std::array<uint8_t, 8> pixels{};
+      for (int bit = 0; bit < 8; ++bit) pixels[size_t(bit)] = uint8_t((value >> (7 - bit) & 1) << p);
+      spread.of[p][value] = std::bit_cast<uint64_t>(pixels);
+    }
+  }
+  return spread;
+}
+
+constexpr PlaneSpread kPlaneSpread = MakePlaneSpread();
+
 void RenderGraphics(const Video& video, Frame& frame) {
   const int page = video.visible_page();
+  const uint8_t* planes[4];
+  for (int p = 0; p < 4; ++p) planes[p] = video.plane(page, p).data();
+  uint8_t* out = frame.pixels.data();
   for (int at = 0; at < kPlaneBytes; ++at) {
-    uint8_t bytes[4];
-    for (int p = 0; p < 4; ++p) bytes[p] = video.plane(page, p)[at];
-    for (int bit = 0; bit < 8; ++bit) {
-      uint8_t colour = 0;
-      for (int p = 0; p < 4; ++p) colour |= uint8_t((bytes[p] >> (7 - bit) & 1) << p);
-      frame.pixels[size_t(at) * 8 + bit] = colour;
-    }
+    const uint64_t eight = kPlaneSpread.of[0][planes[0][at]] | kPlaneSpread.of[1][planes[1][at]] |
+                           kPlaneSpread.of[2][planes[2][at]] | kPlaneSpread.of[3][planes[3][at]];
+    std::memcpy(out + size_t(at) * 8, &eight, 8);
   }
 }
 
@@ -31,11 +53,15 @@ void RenderText(const Video& video, Frame& frame) {
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const TextCell& cell = video.cell(row, column);
-      const uint8_t fg = cell.attribute & 0x0F, bg = (cell.attribute >> 4) & 0x07;
+      const uint64_t fg = (cell.attribute & 0x0F) * 0x0101010101010101u;
+      const uint64_t bg = ((cell.attribute >> 4) & 0x07) * 0x0101010101010101u;
       const auto& glyph = kGlyphs[cell.character];
       for (int line = 0; line < kCellHeightPx; ++line) {
         const size_t base = size_t(row * kCellHeightPx + line) * kScreenWidthPx + column * kCellWidthPx;
-        for (int bit = 0; bit < 8; ++bit) frame.pixels[base + bit] = (glyph[line] >> (7 - bit) & 1) ? fg : bg;
+        // A glyph line's set bits as 0xFF bytes: plane 0 of the spread, times 255.
+        const uint64_t ink = kPlaneSpread.of[0][glyph[line]] * 0xFF;
+        const uint64_t eight = (fg & ink) | (bg & ~ink);
+        std::memcpy(&frame.pixels[base], &eight, 8);
       }
     }
   }

@@ -1,8 +1,12 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/bit_rows.h"
 
 namespace kestrand::platform {
 
@@ -91,18 +95,48 @@ void Graphics::draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, u
   i_from = std::max<int64_t>(i_from, 0);
   i_to = std::min(i_to, length);
   const int page = video_.active_page();
+  if (x_major && minor_delta == 0 && major_step > 0 && length > 0) {
+    if (first.y >= clip_y1_ && first.y <= clip_y2_ && i_from <= i_to) {
+      draw_row_px(first.y, int(first.x + i_from), int(first.x + i_to), int(i_from % 16), colour, pattern);
+    }
+    return;
+  }
   for (int64_t i = i_from; i <= i_to; ++i) {
     if (!(pattern >> (15 - i % 16) & 1)) continue;
     // The minor coordinate is i * minor / major rounded to nearest: the pixels an
     // incremental (Bresenham) walk would choose.
     const int64_t minor_offset =
-        length == 0 ? 0 : (2 * i * std::llabs(minor_delta) + length) / (2 * length);
+        length == 0 || minor_delta == 0 ? 0 : (2 * i * std::llabs(minor_delta) + length) / (2 * length);
     const int64_t major = major0 + i * major_step, minor = minor0 + minor_offset * minor_step;
     const int64_t x = x_major ? major : minor, y = x_major ? minor : major;
     if (x >= clip_x1_ && x <= clip_x2_ && y >= clip_y1_ && y <= clip_y2_) {
       video_.set_pixel(page, int(x), int(y), colour);
     }
   }
+}
+
+void Graphics::draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern) {
+  uint8_t solid[4];
+  SolidBytes(colour, solid);
+  const int page = video_.active_page();
+  bool changed = false;
+  for (int column = x1 / 8; column <= x2 / 8; ++column) {
+    const int from = std::max(x1, column * 8), to = std::min(x2, column * 8 + 7);
+    uint8_t mask = 0;
+    for (int x = from; x <= to; ++x) {
+      const int i = (phase + x - x1) % 16;
+      if (pattern >> (15 - i) & 1) mask |= uint8_t(0x80 >> (x % 8));
+    }
+    const size_t at = size_t(y) * kBytesPerRow + size_t(column);
+    for (int p = 0; p < 4; ++p) {
+      uint8_t& byte = video_.plane(page, p)[at];
+      const uint8_t next = Merge(byte, solid[p], mask);
+      changed |= next != byte;
+      byte = next;
+    }
+  }
+  // As with single pixels: only a change of the picture asks a host to redraw.
+  if (changed) video_.touch();
 }
 
 void Graphics::line(float x1, float y1, float x2, float y2, uint8_t colour, uint16_t pattern) {
@@ -123,16 +157,7 @@ void Graphics::box(float x1, float y1, float x2, float y2, uint8_t colour, uint1
 
 void Graphics::fill_row(int y, int x1, int x2, const uint8_t (&plane_bytes)[4]) {
   const int page = video_.active_page();
-  for (int column = x1 / 8; column <= x2 / 8; ++column) {
-    const int from = std::max(x1, column * 8) - column * 8;
-    const int to = std::min(x2, column * 8 + 7) - column * 8;
-    const uint8_t mask = uint8_t((0xFF >> from) & (0xFF << (7 - to)));
-    const int at = y * kBytesPerRow + column;
-    for (int p = 0; p < 4; ++p) {
-      uint8_t& byte = video_.plane(page, p)[at];
-      byte = uint8_t((byte & ~mask) | (plane_bytes[p] & mask));
-    }
-  }
+  for (int p = 0; p < 4; ++p) FillBits(&video_.plane(page, p)[size_t(y) * kBytesPerRow], x1, x2, plane_bytes[p]);
 }
 
 void Graphics::fill_box(float x1, float y1, float x2, float y2, uint8_t colour) {
@@ -144,7 +169,27 @@ void Graphics::fill_box(float x1, float y1, float x2, float y2, uint8_t colour) 
   if (left > right || top > bottom) return;
   uint8_t bytes[4];
   SolidBytes(colour, bytes);
-  for (int y = top; y <= bottom; ++y) fill_row(y, left, right, bytes);
+  if (left / 8 == 0 && right / 8 == kBytesPerRow - 1 && bottom > top) {
+    // Rows that reach both edge bytes lie end to end in the plane: one run of bytes for the
+    // whole box, then the edge bytes mended from what they held.
+    const int page = video_.active_page();
+    const uint8_t left_mask = SpanMask(left % 8, 7), right_mask = SpanMask(0, right % 8);
+    for (int p = 0; p < 4; ++p) {
+      uint8_t* plane = video_.plane(page, p).data();
+      std::array<uint8_t, 2 * kScreenHeightPx> edges;
+      for (int y = top; y <= bottom; ++y) {
+        edges[size_t(2 * y)] = plane[y * kBytesPerRow];
+        edges[size_t(2 * y + 1)] = plane[y * kBytesPerRow + kBytesPerRow - 1];
+      }
+      std::memset(plane + top * kBytesPerRow, bytes[p], size_t(bottom - top + 1) * kBytesPerRow);
+      for (int y = top; y <= bottom; ++y) {
+        plane[y * kBytesPerRow] = Merge(edges[size_t(2 * y)], bytes[p], left_mask);
+        plane[y * kBytesPerRow + kBytesPerRow - 1] = Merge(edges[size_t(2 * y + 1)], bytes[p], right_mask);
+      }
+    }
+  } else {
+    for (int y = top; y <= bottom; ++y) fill_row(y, left, right, bytes);
+  }
   video_.touch();
 }
 

@@ -70,6 +70,8 @@ class Graphics {
   bool inside_clip(int x, int y) const;
   // Plots pixel after pixel from `first` to `last`, pattern bit i on pixel i, clipped.
   void draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, uint16_t pattern);
+  // Pixels x1..x2 of row y in the pattern, x1 taking pattern bit 15 - phase, a byte at a time.
+  void draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern);
   // Pixels x1..x2 of row y take the 8-pixel plane bytes (planes 0-3) of their byte column.
   void fill_row(int y, int x1, int x2, const uint8_t (&plane_bytes)[4]);
   Video& video_;

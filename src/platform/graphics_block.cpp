@@ -1,6 +1,7 @@
 // Block images: capture a rectangle of the active page and put it back elsewhere.
 #include <algorithm>
 
+#include "platform/bit_rows.h"
 #include "platform/graphics.h"
 
 namespace kestrand::platform {
@@ -10,7 +11,7 @@ namespace {
 constexpr size_t kHeaderBytes = 4;
 constexpr int kPlaneOrder[4] = {3, 2, 1, 0};
 
-size_t RowBytes(int width_px) { return size_t(width_px + 7) / 8; }
+size_t RowBytes(int width_px) { return BytesForPixels(width_px); }
 
 }  // namespace
 
@@ -31,11 +32,7 @@ bool Graphics::get_block(float x1, float y1, float x2, float y2, std::vector<uin
   size_t at = kHeaderBytes;
   for (int y = top; y <= bottom; ++y) {
     for (int plane : kPlaneOrder) {
-      const auto bits = video_.plane(page, plane);
-      for (int i = 0; i < width; ++i) {
-        const int x = left + i;
-        if (bits[y * kBytesPerRow + x / 8] & (0x80 >> (x % 8))) block[at + i / 8] |= uint8_t(0x80 >> (i % 8));
-      }
+      ReadBits(&video_.plane(page, plane)[size_t(y) * kBytesPerRow], left, width, &block[at]);
       at += RowBytes(width);
     }
   }
@@ -52,18 +49,8 @@ bool Graphics::put_block(float x, float y, std::span<const uint8_t> block, PutMo
   size_t at = kHeaderBytes;
   for (int row = 0; row < height; ++row) {
     for (int plane : kPlaneOrder) {
-      auto bits = video_.plane(page, plane);
-      for (int i = 0; i < width; ++i) {
-        const bool set = block[at + i / 8] & (0x80 >> (i % 8));
-        const int sx = p.x + i;
-        uint8_t& byte = bits[(p.y + row) * kBytesPerRow + sx / 8];
-        const uint8_t mask = uint8_t(0x80 >> (sx % 8));
-        if (mode == PutMode::Xor) {
-          if (set) byte ^= mask;
-        } else {
-          byte = set ? byte | mask : byte & ~mask;
-        }
-      }
+      WriteBits(&video_.plane(page, plane)[size_t(p.y + row) * kBytesPerRow], p.x, width, &block[at],
+                mode == PutMode::Xor);
       at += RowBytes(width);
     }
   }

@@ -1,5 +1,8 @@
 #include "platform/video.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kestrand::platform {
 
 namespace {
@@ -9,6 +12,27 @@ constexpr uint16_t kGraphicsIndex = 0x3CE, kGraphicsData = 0x3CF;
 constexpr uint8_t kMapMaskIndex = 2, kReadMapIndex = 4;
 
 bool InPlane(uint32_t within_page) { return within_page < uint32_t(kPlaneBytes); }
+
+// A stretch of segment A000h that behaves alike throughout: inside one page's planes, or
+// outside them all (reads give 0, writes go nowhere). Offsets wrap at 32 bits as a byte
+// at a time would.
+struct Stretch {
+  uint32_t page = 0, within = 0;
+  size_t length = 0;
+  bool in_plane = false;
+};
+
+Stretch StretchAt(bool graphics, uint32_t offset, size_t remaining) {
+  Stretch s;
+  s.page = offset / kPageStride;
+  s.within = offset % kPageStride;
+  s.in_plane = graphics && s.page < uint32_t(kGraphicsPages) && InPlane(s.within);
+  const uint64_t boundary = s.in_plane ? kPlaneBytes - s.within
+                            : graphics && s.page < uint32_t(kGraphicsPages) ? kPageStride - s.within
+                                                                            : (uint64_t(1) << 32) - offset;
+  s.length = size_t(std::min<uint64_t>(remaining, boundary));
+  return s;
+}
 
 }  // namespace
 
@@ -75,12 +99,29 @@ void Video::poke(uint32_t offset, uint8_t value) {
   touch();
 }
 
+// Blocks move a plane's bytes at once, the way a string move would on the real adapter.
 void Video::read_block(uint32_t offset, std::span<uint8_t> out) const {
-  for (size_t i = 0; i < out.size(); ++i) out[i] = peek(offset + uint32_t(i));
+  for (size_t done = 0; done < out.size();) {
+    const Stretch s = StretchAt(graphics(), offset + uint32_t(done), out.size() - done);
+    if (s.in_plane) std::memcpy(&out[done], &planes_[s.page][read_map_][s.within], s.length);
+    else std::memset(&out[done], 0, s.length);
+    done += s.length;
+  }
 }
 
 void Video::write_block(uint32_t offset, std::span<const uint8_t> in) {
-  for (size_t i = 0; i < in.size(); ++i) poke(offset + uint32_t(i), in[i]);
+  bool wrote = false;
+  for (size_t done = 0; done < in.size();) {
+    const Stretch s = StretchAt(graphics(), offset + uint32_t(done), in.size() - done);
+    if (s.in_plane) {
+      for (int p = 0; p < 4; ++p) {
+        if (map_mask_ & (1 << p)) std::memcpy(&planes_[s.page][p][s.within], &in[done], s.length);
+      }
+      wrote = true;
+    }
+    done += s.length;
+  }
+  if (wrote) touch();
 }
 
 std::span<uint8_t, kPlaneBytes> Video::plane(int page, int plane_index) {

@@ -26,10 +26,24 @@ constexpr int kBusyPolls = 8;
 // button it tests, and once more), or until this long has passed.
 constexpr int kPressSeenPolls = 3;
 constexpr uint64_t kLongestPressHoldUs = 250'000;
-// The longest sleep in one poll: short while the program watches the clock, so its
-// timed waits end on time; long while it waits for input, which wakes the host at once.
+// The longest sleep in one poll. Long in a keyboard poll: every loop that waits for the
+// user reads the keyboard, and input wakes the host at once. Short while the program
+// watches the clock, so its timed waits end on time. Shortest in a mouse poll: the program
+// reads the mouse on its way through a click or a drag as well as while it waits, and a
+// long sleep there would hold up each read of the buttons or the position after the click
+// test.
+constexpr uint64_t kKeyboardSleepUs = 100'000;
 constexpr uint64_t kClockSleepUs = 10'000;
-constexpr uint64_t kInputSleepUs = 100'000;
+constexpr uint64_t kMouseSleepUs = 1'000;
+
+uint64_t LongestSleepUs(platform::PollKind kind) {
+  switch (kind) {
+    case platform::PollKind::Keyboard: return kKeyboardSleepUs;
+    case platform::PollKind::Clock: return kClockSleepUs;
+    case platform::PollKind::Mouse: return kMouseSleepUs;
+  }
+  return kMouseSleepUs;
+}
 
 std::optional<MouseButtonId> ButtonOf(uint8_t sdl_button) {
   switch (sdl_button) {
@@ -84,7 +98,7 @@ void SdlHost::poll(platform::PollKind kind) {
   present_if_due(now_us());
   // A held release is let go within a few polls: no sleeping until then.
   if (!events && !held_release_ && ++idle_polls_ >= kBusyPolls) {
-    const int ms = wait_ms(now_us(), kind == platform::PollKind::Clock ? kClockSleepUs : kInputSleepUs);
+    const int ms = wait_ms(now_us(), LongestSleepUs(kind));
     if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms)) events = drain_events();
     present_if_due(now_us());
   }

@@ -1,0 +1,127 @@
+// Filled boxes, block images and the tiled fill against pixel-at-a-time versions, at
+// random places, sizes, clips, colours and tiles, on both pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "exact.h"
+#include "planes.h"
+
+namespace kestrand::platform {
+namespace {
+
+struct Rect {
+  int x1, y1, x2, y2;
+};
+
+// Mostly small rectangles at any alignment; now and then one reaching the screen's edges.
+Rect RandomRect(std::mt19937& random) {
+  if (random() % 8 == 0) {
+    return {int(random() % 9), int(random() % 4), kScreenWidthPx - 1 - int(random() % 9), kScreenHeightPx - 1 - int(random() % 4)};
+  }
+  const int x1 = int(random() % kScreenWidthPx), y1 = int(random() % kScreenHeightPx);
+  const int x2 = std::min(kScreenWidthPx - 1, x1 + int(random() % 90));
+  const int y2 = std::min(kScreenHeightPx - 1, y1 + int(random() % 30));
+  return {x1, y1, x2, y2};
+}
+
+struct Screens {
+  explicit Screens(std::mt19937& random, int density = 2) {
+    fast.set_mode(VideoMode::Ega640x350);
+    exact::Scribble(fast, random, density);
+    slow = fast;
+  }
+  Video fast, slow;
+  Graphics g{fast};
+};
+
+TEST(Primitives, FillBoxMatchesPixelAtATime) {
+  std::mt19937 random(17);
+  Screens s(random);
+  for (int round = 0; round < 300; ++round) {
+    const int page = int(random() % 2);
+    s.fast.set_active_page(page);
+    const Rect clip = RandomRect(random), box = RandomRect(random);
+    s.g.set_clip(clip.x1, clip.y1, clip.x2, clip.y2);
+    const uint8_t colour = uint8_t(random() % 16);
+    s.g.fill_box(float(box.x2), float(box.y1), float(box.x1), float(box.y2), colour);
+    const Rect cut = {std::max(box.x1, clip.x1), std::max(box.y1, clip.y1), std::min(box.x2, clip.x2), std::min(box.y2, clip.y2)};
+    if (cut.x1 <= cut.x2 && cut.y1 <= cut.y2) exact::FillBox(s.slow, page, cut.x1, cut.y1, cut.x2, cut.y2, colour);
+    ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
+  }
+}
+
+TEST(Primitives, RowsOfLinesAndBoxesMatchPixelAtATime) {
+  std::mt19937 random(29);
+  Screens s(random);
+  for (int round = 0; round < 300; ++round) {
+    const Rect clip = RandomRect(random);
+    s.g.set_clip(clip.x1, clip.y1, clip.x2, clip.y2);
+    // Ends past the clip and off the screen too.
+    const int x1 = int(random() % 800) - 80, x2 = int(random() % 800) - 80, y = int(random() % 370) - 10;
+    const uint8_t colour = uint8_t(random() % 16);
+    const uint16_t pattern = uint16_t(random());
+    const uint64_t before = s.fast.generation();
+    s.g.line(float(x1), float(y), float(x2), float(y), colour, pattern);
+    const int left = std::min(x1, x2);
+    bool changed = false;
+    for (int x = left; x <= std::max(x1, x2); ++x) {
+      const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+      if (!inside || !(pattern >> (15 - (x - left) % 16) & 1)) continue;
+      changed |= s.slow.pixel(0, x, y) != colour;
+      s.slow.set_pixel(0, x, y, colour);
+    }
+    ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
+    // A host redraws only when the picture changed.
+    EXPECT_EQ(s.fast.generation() != before, changed) << "round " << round;
+  }
+}
+
+TEST(Primitives, BlockGetAndPutMatchPixelAtATime) {
+  std::mt19937 random(19);
+  Screens s(random);
+  for (int round = 0; round < 300; ++round) {
+    const int page = int(random() % 2);
+    s.fast.set_active_page(page);
+    const Rect from = RandomRect(random);
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(s.g.get_block(float(from.x1), float(from.y2), float(from.x2), float(from.y1), block));
+    ASSERT_EQ(block, exact::GetBlock(s.slow, page, from.x1, from.y1, from.x2, from.y2)) << "round " << round;
+    // Bits past the width in the last byte of each row must not reach the screen.
+    for (size_t i = 4; i < block.size(); ++i) block[i] ^= uint8_t(random());
+    const int width = from.x2 - from.x1 + 1, height = from.y2 - from.y1 + 1;
+    const int x = int(random() % uint32_t(kScreenWidthPx - width + 1));
+    const int y = int(random() % uint32_t(kScreenHeightPx - height + 1));
+    const bool exclusive_or = random() % 2 == 0;
+    ASSERT_TRUE(s.g.put_block(float(x), float(y), block, exclusive_or ? PutMode::Xor : PutMode::Replace));
+    exact::PutBlock(s.slow, page, x, y, block, exclusive_or);
+    ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round << (exclusive_or ? " xor" : " replace");
+  }
+}
+
+TEST(Primitives, PaintMatchesAFloodPixelAtATime) {
+  std::mt19937 random(23);
+  // Dense scribbles make many small regions; sparse ones a few large, ragged ones.
+  for (int density : {2, 3, 9, 40}) {
+    for (int round = 0; round < 12; ++round) {
+      Screens s(random, density);
+      const int page = int(random() % 2);
+      s.fast.set_active_page(page);
+      const Rect clip = random() % 2 ? Rect{0, 0, kScreenWidthPx - 1, kScreenHeightPx - 1} : RandomRect(random);
+      s.g.set_clip(clip.x1, clip.y1, clip.x2, clip.y2);
+      std::vector<uint8_t> tile(1 + random() % 40);
+      for (uint8_t& byte : tile) byte = uint8_t(random());
+      const uint8_t border = uint8_t(random() % 16);
+      const int x = clip.x1 + int(random() % uint32_t(clip.x2 - clip.x1 + 1));
+      const int y = clip.y1 + int(random() % uint32_t(clip.y2 - clip.y1 + 1));
+      ASSERT_TRUE(s.g.paint(float(x), float(y), tile, border));
+      exact::Paint(s.slow, page, clip.x1, clip.y1, clip.x2, clip.y2, x, y, tile, border);
+      ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "density " << density << " round " << round;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrand::platform
