@@ -1,4 +1,4 @@
-#include "clicklatency/window_grab.h"
+#include "window/window_grab.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

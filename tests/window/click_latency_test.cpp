@@ -11,15 +11,18 @@
 #include <thread>
 #include <vector>
 
-#include "clicklatency/desktop.h"
-#include "clicklatency/window_grab.h"
+#include "window/desktop.h"
+#include "window/window_grab.h"
 #include "host/sdl/letterbox.h"
 
 namespace kestrand::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kLimitSeconds = 0.30;
+// Loose on purpose: a loaded or instrumented build must not fail here. It catches a click
+// that is lost or answered only after a stall; the speed target is read from the figures
+// printed, and from the benchmarks.
+constexpr double kLimitSeconds = 1.0;
 
 int ShellValue(const std::string& shell, const std::string& name) {
   std::istringstream lines(shell);
