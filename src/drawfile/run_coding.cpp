@@ -20,11 +20,7 @@ constexpr size_t kRunHead = 3;      // link, count, value
 // a call or a mispredicted branch per block. Where both sides have room, fixed 16-byte steps
 // are moved instead, the last one going past the end: what lands beyond is overwritten later.
 constexpr size_t kStep = 16;
-constexpr size_t kFillHead = 2 * kStep;  // most runs of a drawing are shorter than this
-
-// Each step of the coder must sit in its loop: one left as a call keeps the coder's state
-// in memory, where every byte stored to the output could overwrite it.
-#define KESTRAND_INLINE __attribute__((always_inline))
+constexpr size_t kFillHead = 2 * kStep;  // always stored: most runs of a drawing are shorter
 
 void Copy(uint8_t* to, const uint8_t* from, size_t count, bool roomy) {
   if (!roomy) {
@@ -66,6 +62,10 @@ uint64_t EqualBits(const uint8_t* d, size_t k, size_t n) {
   for (size_t b = 0; b < kWindow && k + b + 1 < n; ++b) bits |= uint64_t{d[k + b] == d[k + b + 1]} << b;
   return bits;
 }
+
+// Each step of the coder must sit in its loop: one left as a call keeps the coder's state
+// in memory, where every byte stored to the output could overwrite it.
+#define KESTRAND_INLINE __attribute__((always_inline))
 
 }  // namespace
 
