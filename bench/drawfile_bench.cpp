@@ -76,15 +76,17 @@ double MemcpyNanoseconds(const Bytes& image) {
 }
 
 // Code plus decode per iteration; "vs_memcpy" is that time over one memcpy of the same
-// image, measured in the same run, so the ratio holds on any machine.
+// image, measured in the same run, so the ratio holds on any machine. The coded buffer is
+// made once, as the writer can keep one: the coder is timed, not the allocator.
 void CodeAndDecode(benchmark::State& state, const Bytes& image) {
+  Bytes coded(MaxCodedLength(image.size()));
   Bytes back(kImageBytes);
   size_t coded_bytes = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    const Bytes coded = EncodeRuns(image);
-    benchmark::DoNotOptimize(DecodeRuns(coded, back));
-    coded_bytes = coded.size();
+    coded_bytes = EncodeRuns(image, coded);
+    benchmark::DoNotOptimize(DecodeRuns(std::span(coded.data(), coded_bytes), back));
+    benchmark::ClobberMemory();
   }
   const double elapsed_ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   const double memcpy_ns = MemcpyNanoseconds(image);
