@@ -137,7 +137,13 @@ class Picker {
           draw_entry(index_, colour::kGreen, colour::kBlack);
           index_ = *i;
           show_selection(chosen);
-          if (MousePressedAgain(t_.mouse, t_.clock)) key = keys::kEnter;
+          if (MousePressedAgain(t_.mouse, t_.clock)) {
+            key = keys::kEnter;
+            // A button still held from the double click would drag the cursor of the
+            // drawing it opens.
+            while (MouseButton(t_.mouse, platform::MouseButtonId::Left)) {
+            }
+          }
         }
       }
       if (key) return *key;
