@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "drawfile/directory_list.h"
 #include "drawfile/image_block.h"
 #include "drawfile/run_coding.h"
 #include "platform/dos.h"
@@ -103,7 +104,7 @@ BENCHMARK(BM_CodeDecodeBlank)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CodeDecodeFloorPlan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CodeDecodeRandom)->Unit(benchmark::kMicrosecond);
 
-// The picker's listing: a folder of 1,000 drawings searched through DOS.
+// The picker's listing: a folder of 1,000 drawings searched, filtered and sorted.
 void BM_ListThousandDrawings(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / ("kestrand-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -112,8 +113,7 @@ void BM_ListThousandDrawings(benchmark::State& state) {
   dos.map_drive('C', folder);
   size_t found = 0;
   for (auto _ : state) {
-    found = 0;
-    for (auto e = dos.find_first("*.KTR", 0); e.ok(); e = dos.find_next()) ++found;
+    found = ListDirectory(dos, "*.KTR", true).size();
   }
   state.counters["entries"] = static_cast<double>(found);
   std::filesystem::remove_all(folder);

@@ -25,6 +25,7 @@ struct Pen {
 
 // The drawing as a document: its file name ("NO FILE" until saved) and whether the
 // drawing plane matches that file.
+inline constexpr const char* kNoFile = "NO FILE";
 struct Document {
   std::string FileName;
   bool DrawingSaved = false;

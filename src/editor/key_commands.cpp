@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawfile/file_commands.h"
 #include "drawing/confirm.h"
 #include "drawing/drawing_area.h"
 #include "drawing/pen_styles.h"
@@ -79,6 +80,10 @@ bool RunKeyCommand(Program& p, const KeyCommand& key) {
     case Fill: FillArea(p, FillTile(key.fill_pattern)); break;
     case Undo: UndoStore(p, UndoMode::StepBack); break;
     case Help: ShowHelp(p); break;
+    case SaveDrawing: drawfile::SaveDrawing(p); break;
+    case SaveAs: drawfile::SaveUnderNewName(p); break;
+    case LoadDrawing: drawfile::LoadAnotherDrawing(p); break;
+    case RevertDrawing: drawfile::RevertDrawing(p); break;
     case MoveStartPoint: MoveStart(p); break;
     case PreviousStartPoint: BackToPreviousStart(p); break;
     case ReturnToGrid:

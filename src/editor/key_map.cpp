@@ -15,6 +15,9 @@ KeyCommand DigitMove(int16_t digit) {
   return Move(EditorCommand::FineMove, kDx[digit], kDy[digit]);
 }
 
+// F1 to F10 have scan codes that run on.
+constexpr int16_t FunctionKey(int n) { return Key::Extended(uint8_t(platform::scan::kF1 + n - 1)).code(); }
+
 }  // namespace
 
 KeyCommand EditorKeyCommand(Key KeyCode) {
@@ -43,6 +46,10 @@ KeyCommand EditorKeyCommand(Key KeyCode) {
     case 'T': return {InsertText};
     case kBackspace.code(): return {Undo};
     case kF1.code(): return {Help};
+    case FunctionKey(2): return {SaveDrawing};
+    case FunctionKey(3): return {SaveAs};
+    case FunctionKey(4): return {LoadDrawing};
+    case FunctionKey(5): return {RevertDrawing};
     case 'M': return {MoveStartPoint};
     case '*': return {PreviousStartPoint};
     case 'G': return {ReturnToGrid};

@@ -20,6 +20,10 @@ enum class EditorCommand : uint8_t {
   Fill,  // with fill_pattern 1 to 10
   Undo,
   Help,
+  SaveDrawing,      // F2
+  SaveAs,           // F3
+  LoadDrawing,      // F4
+  RevertDrawing,    // F5
   MoveStartPoint,
   PreviousStartPoint,
   ReturnToGrid,

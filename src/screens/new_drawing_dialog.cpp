@@ -97,7 +97,7 @@ void ShowScreenSize(Program& p, const ScreenSizeText& size) {
 }  // namespace
 
 bool NewDrawingDialog(Program& p) {
-  p.doc.FileName = "NO FILE";
+  p.doc.FileName = kNoFile;
   DrawLowerPanel(p.pc.console);
   DrawExplanation(p.pc.console);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drawfile/temp_drive.h"
+#include "support/file_size_limit.h"
 
 namespace kestrand::platform {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using SafeSave = testing::TempDrive;
 using Names = std::vector<std::string>;
+using testing::FileSizeLimit;
 
 std::span<const uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -25,23 +27,6 @@ mode_t Mode(const fs::path& file) {
   ::stat(file.c_str(), &info);
   return info.st_mode & 07777;
 }
-
-// Stands in for a full disk: the host takes only the first bytes of a file.
-struct FileSizeLimit {
-  rlimit saved{};
-  void (*previous)(int) = nullptr;
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
-  }
-};
 
 TEST_F(SafeSave, WritesANewFileAndReplacesAnOldOneInPlace) {
   fs::create_directory(c / "WORK");

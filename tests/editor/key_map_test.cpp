@@ -29,12 +29,13 @@ TEST(EditorKeyCommand, MapsEveryKeyOfTheEditor) {
       {'B', {Box}},               {-48, {DottedBox}},        {-18, {EraseBlock}},
       {'T', {InsertText}},        {-120, {Fill, 0, 0, 1}},   {-128, {Fill, 0, 0, 9}},
       {-129, {Fill, 0, 0, 10}},   {8, {Undo}},               {-59, {Help}},
+      {-60, {SaveDrawing}},       {-61, {SaveAs}},           {-62, {LoadDrawing}},
+      {-63, {RevertDrawing}},
       {'M', {MoveStartPoint}},    {'*', {PreviousStartPoint}}, {'G', {ReturnToGrid}},
       {'C', {ReturnToCentre}},    {'Q', {Leave}},            {27, {Leave}},
-      // Keys without a command here: lower case (the loop upper-cases first), the file
-      // and print keys, other letters and extended keys next to the fills.
-      {'l', {}},                  {-60, {}},                 {-61, {}},
-      {-62, {}},                  {-63, {}},                 {-68, {}},
+      // Keys without a command here: lower case (the loop upper-cases first), the print
+      // key, other letters and extended keys next to the fills.
+      {'l', {}},                  {-68, {}},
       {'A', {}},                  {13, {}},                  {-119, {}},
       {-130, {}},                 {0, {}},
   };

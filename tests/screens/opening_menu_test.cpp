@@ -50,8 +50,8 @@ TEST(OpeningMenu, ShowsItsScreenAndIgnoresEsc) {
   ExpectScreen(after_esc, kOpeningScreen);
 }
 
-TEST(OpeningMenu, LoadAndSetUpBringTheWholeScreenBackWithNewDrawingHighlighted) {
-  for (const char* typed : {"l", "S"}) {
+TEST(OpeningMenu, LoadLeftWithEscAndSetUpBringTheWholeScreenBackWithNewDrawingHighlighted) {
+  for (const char* typed : {"l\x1b", "S"}) {
     MenuScreenBench b;
     Screen again;
     b.extended(platform::scan::kRight).type(typed).snapshot(again).type("Q");

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+
+namespace kestrand::drawfile {
+
+// The files of the current directory that match the mask and, with directories, its plain
+// subdirectories as "[NAME]" and "[..]" below a root, sorted by character codes.
+std::vector<std::string> ListDirectory(platform::Dos& dos, const std::string& mask, bool with_directories);
+
+// A root's full name is a drive, a colon and a backslash.
+bool RootDirectory(const std::string& full_name);
+
+}  // namespace kestrand::drawfile

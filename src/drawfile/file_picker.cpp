@@ -1,0 +1,175 @@
+#include "drawfile/file_picker.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "drawfile/directory_list.h"
+#include "drawfile/picker_moves.h"
+#include "platform/colours.h"
+#include "ui/frame.h"
+#include "ui/key.h"
+#include "ui/mouse.h"
+
+namespace kestrand::drawfile {
+
+namespace colour = platform::colour;
+namespace {
+
+constexpr int kFirstRow = 8, kFirstColumn = 4, kColumnWidth = 15;
+constexpr int kPromptRow = 22, kChoiceColumn = 28, kChoiceWidth = 15;
+constexpr int kMoreColumn = 67, kMoreAboveRow = 7, kMoreBelowRow = 22;
+constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$#@!%()-{}'_`~^";
+constexpr std::string_view kEntryMarks = ".[]";
+
+bool NameCharacter(Key key) {
+  return key.is_character() && kNameCharacters.find(char(key.character())) != std::string_view::npos;
+}
+
+bool ShownOnEntry(uint8_t c) {
+  return kNameCharacters.find(char(c)) != std::string_view::npos || kEntryMarks.find(char(c)) != std::string_view::npos;
+}
+
+class Picker {
+ public:
+  explicit Picker(Program& p) : p_(p), t_(p.terminal()), console_(p.pc.console) {}
+
+  // One directory: nullopt when the user walked into another one.
+  std::optional<PickResult> run(std::string& chosen) {
+    draw_screen();
+    for (;;) {
+      show_selection(chosen);
+      const Key key = wait_for_key(chosen).upper_case();
+      HideMousePointer(t_.mouse);
+      draw_entry(index_, colour::kGreen, colour::kBlack);
+      if (key == keys::kEsc) {
+        chosen.clear();
+        return PickResult::Cancelled;
+      }
+      if (key == keys::kEnter) {
+        if (list_.empty()) continue;
+        if (chosen.front() != '[') return PickResult::Chosen;
+        enter_directory(chosen);
+        return std::nullopt;
+      }
+      if (NameCharacter(key)) {
+        chosen = std::string(1, char(key.character()));
+        return PickResult::Typed;
+      }
+      index_ = PickerMove(index_, count(), key);
+      const int top = PickerTopRow(top_row_, index_);
+      if (top != top_row_) {
+        top_row_ = top;
+        draw_entries();
+      }
+    }
+  }
+
+ private:
+  int count() const { return int(list_.size()); }
+  int row_of(int i) const { return kFirstRow + i / kPickerColumns - top_row_; }
+  int column_of(int i) const { return kFirstColumn + kColumnWidth * (i % kPickerColumns); }
+  bool visible(int i) const { return i >= 0 && i < count() && row_of(i) >= kFirstRow && row_of(i) < kFirstRow + kPickerRows; }
+
+  void draw_screen() {
+    console_.clear_rows(5, 25);
+    DrawLowerPanel(console_);
+    list_ = ListDirectory(p_.pc.dos, "*.KTR", true);
+    const std::string directory = p_.pc.dos.current_directory();
+    console_.set_colours(colour::kRed, colour::kLightGrey);
+    console_.print_at(6, (80 - int(directory.size() + 2)) / 2, " " + directory + " ");
+    console_.set_colours(colour::kCyan, colour::kBlack);
+    console_.print_at(23, 4, "Type name and follow with `/D' to delete file.");
+    console_.print_at(kPromptRow, 4, "FILE TO LOAD (no ext.)? ");
+    draw_entries();
+  }
+
+  // The rows of entries in view, and what lies beyond them.
+  void draw_entries() {
+    console_.set_colours(colour::kGreen, colour::kBlack);
+    for (int row = kFirstRow; row < kFirstRow + kPickerRows; ++row) console_.print_at(row, 2, std::string(78, ' '));
+    for (int i = 0; i < count(); ++i) {
+      if (visible(i)) console_.print_at(row_of(i), column_of(i), list_[size_t(i)]);
+    }
+    const bool more_above = top_row_ > 0;
+    const bool more_below = (top_row_ + kPickerRows) * kPickerColumns < count();
+    console_.set_colours(colour::kCyan, colour::kBlack);
+    console_.print_at(kMoreAboveRow, kMoreColumn, more_above ? "\x18 PgUp more" : "           ");
+    console_.print_at(kMoreBelowRow, kMoreColumn, more_below ? "\x19 PgDn more" : "           ");
+  }
+
+  void draw_entry(int i, int foreground, int background) {
+    if (!visible(i)) return;
+    console_.set_colours(foreground, background);
+    console_.print_at(row_of(i), column_of(i), list_[size_t(i)]);
+  }
+
+  void show_selection(std::string& chosen) {
+    chosen = list_.empty() ? std::string() : list_[size_t(index_)];
+    draw_entry(index_, colour::kBlack, colour::kGreen);
+    console_.set_colours(colour::kLightRed, colour::kBlack);
+    std::string shown = chosen;
+    shown.resize(std::max(shown.size(), size_t(kChoiceWidth)), ' ');
+    console_.print_at(kPromptRow, kChoiceColumn, shown);
+    console_.new_line();
+    ShowMousePointer(t_.mouse);
+  }
+
+  // The entry under the pointer, when it points at the text of one.
+  std::optional<int> hit() {
+    const int row = MousePosition(t_.mouse, t_.video, Axis::Y);
+    const int column = MousePosition(t_.mouse, t_.video, Axis::X);
+    const int r = row - kFirstRow;
+    if (r < 0 || r >= kPickerRows || column < kFirstColumn) return std::nullopt;
+    const int k = (column - kFirstColumn) / kColumnWidth;
+    const int i = kPickerColumns * (r + top_row_) + k;
+    if (k >= kPickerColumns || i >= count() || !ShownOnEntry(console_.character_at(row, column))) return std::nullopt;
+    return i;
+  }
+
+  Key wait_for_key(std::string& chosen) {
+    for (;;) {
+      std::optional<Key> key = ReadKey(t_.keyboard);
+      if (MouseButton(t_.mouse, platform::MouseButtonId::Left)) {
+        if (const std::optional<int> i = hit()) {
+          HideMousePointer(t_.mouse);
+          draw_entry(index_, colour::kGreen, colour::kBlack);
+          index_ = *i;
+          show_selection(chosen);
+          if (MousePressedAgain(t_.mouse, t_.clock)) {
+            key = keys::kEnter;
+            // A button still held from the double click would drag the cursor of the
+            // drawing it opens.
+            while (MouseButton(t_.mouse, platform::MouseButtonId::Left)) {
+            }
+          }
+        }
+      }
+      if (key) return *key;
+    }
+  }
+
+  void enter_directory(const std::string& entry) {
+    std::string path = p_.pc.dos.current_directory() + "\\" + entry.substr(1, entry.size() - 2);
+    for (size_t at = path.find("\\\\"); at != std::string::npos; at = path.find("\\\\")) path.erase(at, 1);
+    p_.pc.dos.change_directory(path);
+  }
+
+  Program& p_;
+  Terminal t_;
+  platform::Console& console_;
+  std::vector<std::string> list_;
+  int index_ = 0;
+  int top_row_ = 0;
+};
+
+}  // namespace
+
+PickResult FilePicker(Program& p, std::string& chosen) {
+  for (;;) {
+    if (const std::optional<PickResult> result = Picker(p).run(chosen)) return *result;
+  }
+}
+
+}  // namespace kestrand::drawfile

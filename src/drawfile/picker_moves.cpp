@@ -1,0 +1,50 @@
+#include "drawfile/picker_moves.h"
+
+namespace kestrand::drawfile {
+
+namespace {
+
+constexpr int kPage = kPickerColumns * kPickerRows;
+
+// The entry of the same column on the list's last row that reaches it.
+int LowestInColumn(int index, int count) {
+  while (index + kPickerColumns < count) index += kPickerColumns;
+  return index;
+}
+
+}  // namespace
+
+int PickerMove(int index, int count, Key key) {
+  if (count <= 0) return index;
+  const int column = index % kPickerColumns;
+  const int row_start = index - column;
+  switch (key.code()) {
+    case keys::kRight.code():
+      if (column == kPickerColumns - 1) return row_start;
+      return index + 1 < count ? index + 1 : row_start;
+    case keys::kLeft.code():
+      if (column != 0) return index - 1;
+      index += kPickerColumns - 1;
+      while (index >= count) --index;
+      return index;
+    case keys::kUp.code():
+      return index >= kPickerColumns ? index - kPickerColumns : LowestInColumn(index, count);
+    case keys::kDown.code():
+      return index + kPickerColumns < count ? index + kPickerColumns : column;
+    case keys::kPgDn.code():
+      return index + kPage < count ? index + kPage : LowestInColumn(index, count);
+    case keys::kPgUp.code():
+      return index >= kPage ? index - kPage : column;
+    default:
+      return index;
+  }
+}
+
+int PickerTopRow(int top_row, int index) {
+  const int row = index / kPickerColumns;
+  if (row < top_row) return row;
+  if (row >= top_row + kPickerRows) return row - kPickerRows + 1;
+  return top_row;
+}
+
+}  // namespace kestrand::drawfile
