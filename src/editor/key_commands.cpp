@@ -12,6 +12,7 @@
 #include "editor/fill.h"
 #include "editor/help.h"
 #include "editor/text_insert.h"
+#include "print/print_drawing.h"
 
 namespace kestrand {
 namespace {
@@ -79,6 +80,11 @@ bool RunKeyCommand(Program& p, const KeyCommand& key) {
     case Fill: FillArea(p, FillTile(key.fill_pattern)); break;
     case Undo: UndoStore(p, UndoMode::StepBack); break;
     case Help: ShowHelp(p); break;
+    case Print:
+      PrintDrawing(p);
+      // Even a failed print may have left the printer in the middle of a graphics line.
+      p.PrinterUsed = true;
+      break;
     case MoveStartPoint: MoveStart(p); break;
     case PreviousStartPoint: BackToPreviousStart(p); break;
     case ReturnToGrid:

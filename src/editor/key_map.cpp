@@ -43,6 +43,7 @@ KeyCommand EditorKeyCommand(Key KeyCode) {
     case 'T': return {InsertText};
     case kBackspace.code(): return {Undo};
     case kF1.code(): return {Help};
+    case kF10.code(): return {Print};
     case 'M': return {MoveStartPoint};
     case '*': return {PreviousStartPoint};
     case 'G': return {ReturnToGrid};

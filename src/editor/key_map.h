@@ -20,6 +20,7 @@ enum class EditorCommand : uint8_t {
   Fill,  // with fill_pattern 1 to 10
   Undo,
   Help,
+  Print,
   MoveStartPoint,
   PreviousStartPoint,
   ReturnToGrid,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/setup_screen.h"
 #include "screens/new_drawing_dialog.h"
 #include "ui/frame.h"
 #include "ui/menu_select.h"
@@ -85,11 +86,13 @@ bool OpeningMenu(Program& p, const std::string& StartDirectory) {
     const std::string choice = ChooseItem(p);
     if (choice == kItems[0]) {
       if (NewDrawingDialog(p)) return true;
+    } else if (choice == kItems[2]) {
+      SetupScreen(p.pc, p.config);
     } else if (choice == kItems[3]) {
       Quit(p, StartDirectory);
       return false;
     }
-    // Loading a drawing and the set-up screen are not there yet: the screen is redrawn.
+    // Loading a drawing is not there yet: the screen is redrawn.
   }
 }
 

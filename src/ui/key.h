@@ -42,6 +42,7 @@ inline constexpr Key kRight = Key::Extended(platform::scan::kRight), kEnd = Key:
 inline constexpr Key kDown = Key::Extended(platform::scan::kDown), kPgDn = Key::Extended(platform::scan::kPgDn);
 inline constexpr Key kIns = Key::Extended(platform::scan::kIns), kDel = Key::Extended(platform::scan::kDel);
 inline constexpr Key kF1 = Key::Extended(platform::scan::kF1);
+inline constexpr Key kF10 = Key::Extended(platform::scan::kF10);
 constexpr Key Alt(char upper_case_letter) { return Key::Extended(platform::scan::Letter(upper_case_letter)); }
 }  // namespace keys
 

@@ -31,10 +31,11 @@ TEST(EditorKeyCommand, MapsEveryKeyOfTheEditor) {
       {-129, {Fill, 0, 0, 10}},   {8, {Undo}},               {-59, {Help}},
       {'M', {MoveStartPoint}},    {'*', {PreviousStartPoint}}, {'G', {ReturnToGrid}},
       {'C', {ReturnToCentre}},    {'Q', {Leave}},            {27, {Leave}},
+      {-68, {Print}},
       // Keys without a command here: lower case (the loop upper-cases first), the file
-      // and print keys, other letters and extended keys next to the fills.
+      // keys, other letters and extended keys next to the fills.
       {'l', {}},                  {-60, {}},                 {-61, {}},
-      {-62, {}},                  {-63, {}},                 {-68, {}},
+      {-62, {}},                  {-63, {}},                 {-67, {}},
       {'A', {}},                  {13, {}},                  {-119, {}},
       {-130, {}},                 {0, {}},
   };

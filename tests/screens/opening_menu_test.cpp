@@ -51,7 +51,8 @@ TEST(OpeningMenu, ShowsItsScreenAndIgnoresEsc) {
 }
 
 TEST(OpeningMenu, LoadAndSetUpBringTheWholeScreenBackWithNewDrawingHighlighted) {
-  for (const char* typed : {"l", "S"}) {
+  // Set Up is left at once: Enter keeps each value, answers "Yep" and chooses "Temporary".
+  for (const char* typed : {"l", "S\r\r\r\r\r"}) {
     MenuScreenBench b;
     Screen again;
     b.extended(platform::scan::kRight).type(typed).snapshot(again).type("Q");
