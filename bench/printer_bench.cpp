@@ -1,61 +1,64 @@
-// A presentation print of a full drawing (336,565 bytes) through the printer port: the
-// virtual printer to a PDF and to a PNG page, beside the same bytes written raw to a file.
+// A presentation print of a full drawing (336,565 bytes) through the printer port: from F10
+// to the finished PDF, the virtual printer to a PDF and to a PNG page, beside the same
+// bytes written raw to a file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "config/config_access.h"
+#include "config/printer_codes.h"
 #include "host/printer/make_printer.h"
 #include "platform/printer.h"
+#include "print/print_drawing.h"
+#include "print/screen_dump.h"
+#include "support/fresh_drawing.h"
 
 namespace kestrand::host {
 namespace {
 
-constexpr int kRowBytes = 80;
-constexpr int kRows = 350;
-
-// A drawing that inks a fair share of the screen: the frame, a grid of walls 40 pixels
-// apart, and a quarter of the screen under a dotted fill.
-std::vector<uint8_t> DrawingPlane() {
-  std::vector<uint8_t> plane(size_t(kRowBytes) * kRows, 0);
-  const auto set = [&](int x, int row) { plane[size_t(row) * kRowBytes + x / 8] |= uint8_t(0x80 >> (x % 8)); };
-  for (int row = 0; row <= 335; ++row) {
-    for (int x = 0; x < 640; ++x) {
-      const bool frame = row == 0 || row == 335 || x == 0 || x == 639;
+// A drawing that inks a fair share of the screen: a grid of walls 40 pixels apart and a
+// quarter of the screen under a dotted fill, inside the drawing area's frame.
+void DrawGrid(std::span<uint8_t, platform::kPlaneBytes> plane) {
+  const auto set = [&](int x, int row) { plane[size_t(row) * platform::kBytesPerRow + x / 8] |= uint8_t(0x80 >> (x % 8)); };
+  for (int row = 1; row < 335; ++row) {
+    for (int x = 1; x < 639; ++x) {
       const bool grid = row % 40 == 0 || x % 40 == 0;
       const bool fill = x < 320 && row < 168 && (x + row) % 4 == 0;
-      if (frame || grid || fill) set(x, row);
+      if (grid || fill) set(x, row);
     }
   }
-  return plane;
 }
 
 // The stream a presentation print sends with the default printer codes.
 std::vector<uint8_t> PresentationStream() {
-  const std::vector<uint8_t> plane = DrawingPlane();
-  std::vector<uint8_t> out = {27, 51, 23};
-  for (int k = 0; k < kRowBytes; ++k) {
-    out.insert(out.end(), {27, 42, 39, 120, 5});
-    for (int row = kRows - 1; row >= 0; --row) {
-      const uint8_t v = plane[size_t(row) * kRowBytes + k];
-      uint32_t column = 0;
-      for (int bit = 7; bit >= 0; --bit) column = column << 3 | ((v >> bit) & 1 ? 7u : 0u);
-      for (int copy = 0; copy < 4; ++copy) out.insert(out.end(), {uint8_t(column >> 16), uint8_t(column >> 8), uint8_t(column)});
-    }
-    out.insert(out.end(), {13, 10});
-  }
-  out.insert(out.end(), {13, 10});
+  std::array<uint8_t, platform::kPlaneBytes> plane{};
+  DrawGrid(plane);
+  std::vector<uint8_t> out;
+  SendScreenDump(plane, DefaultPrinterCodes(), PrintQuality::Presentation, [&out](uint8_t byte) {
+    out.push_back(byte);
+    return true;
+  });
   return out;
+}
+
+PrinterOptions Destination(PrinterDestination destination, const std::filesystem::path& file) {
+  PrinterOptions options;
+  options.destination = destination;
+  options.target = file;
+  return options;
+}
+
+void RemovePrints(const std::filesystem::path& file) {
+  std::filesystem::remove(file);
+  std::filesystem::remove(file.parent_path() / (file.stem().string() + "-1.png"));
 }
 
 void Print(benchmark::State& state, PrinterDestination destination, const char* name) {
   const std::vector<uint8_t> stream = PresentationStream();
   const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-  PrinterOptions options;
-  options.destination = destination;
-  options.target = file;
   platform::PrinterPort port;
-  port.attach(MakePrinter(options));
+  port.attach(MakePrinter(Destination(destination, file)));
   for (auto _ : state) {
     if (destination == PrinterDestination::RawFile) {
       state.PauseTiming();
@@ -67,8 +70,27 @@ void Print(benchmark::State& state, PrinterDestination destination, const char* 
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(stream.size()));
   state.counters["bytes"] = double(stream.size());
-  std::filesystem::remove(file);
-  std::filesystem::remove(file.parent_path() / (file.stem().string() + "-1.png"));
+  RemovePrints(file);
+}
+
+// The whole command on a drawing in the editor: the question answered with P, the
+// caption, the screen dump read from display memory and the PDF written.
+void BM_F10PresentationToPdf(benchmark::State& state) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "kestrand-bench-f10.pdf";
+  kestrand::testing::FreshDrawing drawing;
+  drawing.pc.printer.attach(MakePrinter(Destination(PrinterDestination::Pdf, file)));
+  DrawGrid(drawing.pc.video.plane(0, 1));
+  // Start-up fills the store; there is no KESTRAND.CFG here, so it takes the defaults.
+  PrinterCodes codes;
+  ConfigAccess(drawing.p.config, drawing.pc.dos, codes, ConfigMode::LoadAndGet);
+  for (auto _ : state) {
+    state.PauseTiming();
+    drawing.pc.keyboard.push({'P', 0});
+    state.ResumeTiming();
+    PrintDrawing(drawing.p);
+  }
+  if (!drawing.host.tones.empty() || !std::filesystem::exists(file)) state.SkipWithError("the print failed");
+  RemovePrints(file);
 }
 
 void BM_PresentationPrintToPdf(benchmark::State& state) {
@@ -81,6 +103,7 @@ void BM_PresentationRawBytesToFile(benchmark::State& state) {
   Print(state, PrinterDestination::RawFile, "kestrand-bench-print.prn");
 }
 
+BENCHMARK(BM_F10PresentationToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentationPrintToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentationPrintToPng360)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentationRawBytesToFile)->Unit(benchmark::kMillisecond);

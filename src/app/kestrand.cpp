@@ -1,5 +1,6 @@
 #include "app/kestrand.h"
 
+#include "config/config_access.h"
 #include "drawing/sprites.h"
 #include "drawing/undo.h"
 #include "editor/editor_loop.h"
@@ -23,6 +24,9 @@ void Kestrand::run() {
   }
   p_.StartDirectory = pc.dos.current_directory();
   BuildSprites(p_.sprites);
+  // Fills the store from KESTRAND.CFG once; printing and set-up read it from there.
+  PrinterCodes unused;
+  ConfigAccess(p_.config, pc.dos, unused, ConfigMode::LoadAndGet);
   UndoStore(p_, UndoMode::Reset);
   // The menu returns with a drawing on the screen, or false once the user has quit.
   while (OpeningMenu(p_, p_.StartDirectory)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/config_access.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sprites.h"
 #include "platform/pc.h"
@@ -25,6 +26,7 @@ struct Program {
   Pen pen;
   Document doc;
   bool PrinterUsed = false;
+  ConfigStore config;
   std::string StartDirectory;
   Sprites sprites;
   UndoRing undo;

@@ -13,6 +13,7 @@
 #include "editor/fill.h"
 #include "editor/help.h"
 #include "editor/text_insert.h"
+#include "print/print_drawing.h"
 
 namespace kestrand {
 namespace {
@@ -84,6 +85,11 @@ bool RunKeyCommand(Program& p, const KeyCommand& key) {
     case SaveAs: drawfile::SaveUnderNewName(p); break;
     case LoadDrawing: drawfile::LoadAnotherDrawing(p); break;
     case RevertDrawing: drawfile::RevertDrawing(p); break;
+    case Print:
+      PrintDrawing(p);
+      // Even a failed print may have left the printer in the middle of a graphics line.
+      p.PrinterUsed = true;
+      break;
     case MoveStartPoint: MoveStart(p); break;
     case PreviousStartPoint: BackToPreviousStart(p); break;
     case ReturnToGrid:

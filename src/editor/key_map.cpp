@@ -50,6 +50,7 @@ KeyCommand EditorKeyCommand(Key KeyCode) {
     case FunctionKey(3): return {SaveAs};
     case FunctionKey(4): return {LoadDrawing};
     case FunctionKey(5): return {RevertDrawing};
+    case FunctionKey(10): return {Print};
     case 'M': return {MoveStartPoint};
     case '*': return {PreviousStartPoint};
     case 'G': return {ReturnToGrid};

@@ -24,6 +24,7 @@ enum class EditorCommand : uint8_t {
   SaveAs,           // F3
   LoadDrawing,      // F4
   RevertDrawing,    // F5
+  Print,            // F10
   MoveStartPoint,
   PreviousStartPoint,
   ReturnToGrid,

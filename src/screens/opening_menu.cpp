@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawfile/choose_drawing.h"
+#include "config/setup_screen.h"
 #include "screens/new_drawing_dialog.h"
 #include "ui/frame.h"
 #include "ui/menu_select.h"
@@ -88,11 +89,12 @@ bool OpeningMenu(Program& p, const std::string& StartDirectory) {
       if (NewDrawingDialog(p)) return true;
     } else if (choice == kItems[1]) {
       if (drawfile::ChooseDrawing(p)) return true;
+    } else if (choice == kItems[2]) {
+      SetupScreen(p.pc, p.config);
     } else if (choice == kItems[3]) {
       Quit(p, StartDirectory);
       return false;
     }
-    // The set-up screen is not there yet: the screen is redrawn.
   }
 }
 

@@ -33,9 +33,10 @@ TEST(EditorKeyCommand, MapsEveryKeyOfTheEditor) {
       {-63, {RevertDrawing}},
       {'M', {MoveStartPoint}},    {'*', {PreviousStartPoint}}, {'G', {ReturnToGrid}},
       {'C', {ReturnToCentre}},    {'Q', {Leave}},            {27, {Leave}},
-      // Keys without a command here: lower case (the loop upper-cases first), the print
-      // key, other letters and extended keys next to the fills.
-      {'l', {}},                  {-68, {}},
+      {-68, {Print}},
+      // Keys without a command here: lower case (the loop upper-cases first), other
+      // letters and extended keys next to the fills and the file keys.
+      {'l', {}},                  {-67, {}},
       {'A', {}},                  {13, {}},                  {-119, {}},
       {-130, {}},                 {0, {}},
   };

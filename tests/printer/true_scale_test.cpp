@@ -4,14 +4,16 @@
 
 #include "host/printer/make_printer.h"
 #include "png_page.h"
+#include "print/scale_caption.h"
 #include "printer_fixtures.h"
 #include "screen_dump_stream.h"
+#include "support/script_run.h"
 
 namespace kestrand::host {
 namespace {
 
 using testing::Plane;
-using testing::Quality;
+using Quality = PrintQuality;
 
 constexpr int kDpi = 360;
 
@@ -90,6 +92,44 @@ TEST(TrueScale, ALineMeasuresOnThePageWhatItsPixelsAreWorth) {
       EXPECT_LT(ink.down, 0.05) << c.what;
     }
   }
+}
+
+// The longest unbroken line of ink running down the page, in inches, leaving out lines
+// longer than `below` inches (the printed frame of the drawing area).
+double LongestLineDown(const testing::PngPage& page, int dpi, double below) {
+  int longest = 0;
+  for (int x = 0; x < page.width; ++x) {
+    int run = 0;
+    for (int y = 0; y <= page.height; ++y) {
+      if (y < page.height && page.at(x, y) < 128) {
+        ++run;
+        continue;
+      }
+      if (run < below * dpi) longest = std::max(longest, run);
+      run = 0;
+    }
+  }
+  return double(longest) / dpi;
+}
+
+TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnThePrintedPage) {
+  kestrand::testing::TempFolder drive;
+  Options options;
+  options.printer.destination = PrinterDestination::Png;
+  options.printer.target = (drive / "page.png").string();
+  options.printer.dpi = kDpi;
+  // A drawing 16 feet wide; from the centre six feet left, then a wall ten feet right.
+  std::string script = "key N\ntype 16\nkey Enter\nkey F\nkey Space\n";
+  for (int i = 0; i < 6; ++i) script += "key Left\n";
+  script += "key M\n";
+  for (int i = 0; i < 10; ++i) script += "key Right\n";
+  script += "key L\nkey F10\nkey P\n";
+  const auto run = kestrand::testing::RunOnDrive(drive, script, RunKestrand, options);
+  ASSERT_EQ(run.exit_code, 0) << run.message;
+  EXPECT_EQ(ScaleCaption(16, "'"), "1 inch =  1.56'");
+  testing::PngPage page;
+  ASSERT_TRUE(testing::ReadPngPage(drive / "page-1.png", page));
+  EXPECT_NEAR(LongestLineDown(page, kDpi, 9.0), 6.4, 1.0 / 64);
 }
 
 }  // namespace

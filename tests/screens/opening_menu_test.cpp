@@ -51,7 +51,8 @@ TEST(OpeningMenu, ShowsItsScreenAndIgnoresEsc) {
 }
 
 TEST(OpeningMenu, LoadLeftWithEscAndSetUpBringTheWholeScreenBackWithNewDrawingHighlighted) {
-  for (const char* typed : {"l\x1b", "S"}) {
+  // Set Up is left at once: Enter keeps each value, answers "Yep" and chooses "Temporary".
+  for (const char* typed : {"l\x1b", "S\r\r\r\r\r"}) {
     MenuScreenBench b;
     Screen again;
     b.extended(platform::scan::kRight).type(typed).snapshot(again).type("Q");

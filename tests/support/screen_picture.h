@@ -30,6 +30,9 @@ inline char ColourLetter(uint8_t attribute) {
     case 0x05: return 'm';  // 5 on 0
     case 0x00: return '0';  // 0 on 0
     case 0x07: return 'w';  // 7 on 0
+    case 0x0E: return 'Y';  // 14 on 0
+    case 0x0F: return 'W';  // 15 on 0
+    case 0x4F: return 'x';  // 15 on 4
     default: return '?';
   }
 }

@@ -1,0 +1,117 @@
+#include "config/setup_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "config/code_entry.h"
+#include "config/code_entry_field.h"
+#include "config/keep_config.h"
+#include "config/pin24_rules.h"
+#include "platform/colours.h"
+#include "ui/frame.h"
+#include "ui/key.h"
+#include "ui/menu_select.h"
+#include "ui/message.h"
+
+namespace kestrand {
+
+namespace colour = platform::colour;
+namespace {
+
+constexpr std::string_view kInputPrompt = "Input new codes or <Enter> to leave unchanged:";
+constexpr std::string_view kAnyKey = "  Any key ...";
+constexpr int kDecisionRow = 23;
+
+// The rows and columns of one printer setting on the screen.
+struct CodeRows {
+  int current_row, current_column;
+  std::string_view current_label;
+  int input_row, input_column;
+};
+
+constexpr CodeRows kSpacingRows{8, 13, "Current printer spacing control codes are:", 9, 9};
+constexpr CodeRows kPin9Rows{11, 15, "Current 9-pin printer control codes are:", 12, 8};
+constexpr CodeRows kPin24Rows{13, 13, "Current 24-pin printer control codes are:", 14, 8};
+
+const std::vector<int16_t> kAnswerColumns = {53, 58};
+const std::vector<std::string> kAnswers = {"Yep", "Nope"};
+const std::vector<int16_t> kDecisionColumns = {45, 56, 67};
+const std::vector<std::string> kDecisions = {"Temporary", "Permanent", "Change it"};
+
+void DrawScreen(platform::Console& console) {
+  console.set_colours(colour::kWhite, colour::kRed);
+  console.print_at(1, 18, kSetupWarning);
+  console.set_colours(colour::kLightRed, colour::kBlack);
+  DrawLowerPanel(console);
+  console.set_colours(colour::kCyan, colour::kBlack);
+  DrawFrame(console, 3, 7, 77, 16);
+}
+
+// One setting: its labels and value, then the entry; an empty entry keeps the value and
+// shows it again in light red where the typing was.
+void EditCodes(platform::Pc& pc, const CodeRows& rows, std::string& value, std::string (*shown)(const std::string&)) {
+  platform::Console& console = pc.console;
+  console.set_colours(colour::kGreen, colour::kBlack);
+  console.print_at(rows.current_row, rows.current_column, rows.current_label);
+  console.print_at(rows.input_row, rows.input_column, kInputPrompt);
+  console.set_colours(colour::kYellow, colour::kBlack);
+  console.print_at(rows.current_row, kCodeEntryColumn, shown(value));
+  std::string typed = CodeEntry(pc, rows.input_row);
+  if (typed.empty()) {
+    console.set_colours(colour::kLightRed, colour::kBlack);
+    console.print_at(rows.input_row, kCodeEntryColumn, shown(value));
+  } else {
+    value = std::move(typed);
+  }
+}
+
+std::string Choose(platform::Pc& pc, int row, const std::vector<int16_t>& columns,
+                   const std::vector<std::string>& items) {
+  pc.console.locate(row, 1);
+  pc.console.set_colours(colour::kGreen, colour::kBlack);
+  Terminal terminal = TerminalOf(pc);
+  std::string choice;
+  while (choice.empty()) choice = MenuSelect(terminal, columns, items);
+  return choice;
+}
+
+// The one line that tells the user the file was not written, until a key is pressed.
+void ReportNotWritten(platform::Pc& pc) {
+  platform::Console& console = pc.console;
+  WarningTone(pc.speaker);
+  console.set_colours(colour::kLightRed, colour::kBlack);
+  console.print_at(kDecisionRow, 2, std::string(platform::kTextColumns - 2, ' '));
+  console.print_at(kDecisionRow, 9, std::string(kConfigNotWritten) + std::string(kAnyKey));
+  WaitForKey(pc.keyboard);
+}
+
+}  // namespace
+
+void SetupScreen(platform::Pc& pc, ConfigStore& store) {
+  platform::Console& console = pc.console;
+  PrinterCodes codes;
+  ConfigAccess(store, pc.dos, codes, ConfigMode::LoadAndGet);
+  for (;;) {
+    DrawScreen(console);
+    EditCodes(pc, kSpacingRows, codes.SpacingCodes, CodeList);
+
+    console.set_colours(colour::kLightRed, colour::kBlack);
+    console.print_at(10, 13, "Do you have a 24-pin printer connected?");
+    const bool has_24_pin_printer = Choose(pc, 10, kAnswerColumns, kAnswers) == kAnswers[0];
+    codes.Pin24Codes = Pin24AfterAnswer(codes.Pin24Codes, has_24_pin_printer);
+
+    EditCodes(pc, kPin9Rows, codes.Pin9Codes, CodeList);
+    if (Pin24Configured(codes.Pin24Codes)) EditCodes(pc, kPin24Rows, codes.Pin24Codes, Pin24Text);
+
+    console.set_colours(colour::kWhite, colour::kBlack);
+    console.print_at(kDecisionRow, 9, "What to do with this configuration?");
+    const std::string decision = Choose(pc, kDecisionRow, kDecisionColumns, kDecisions);
+    if (decision == kDecisions[2]) continue;
+    const KeepChoice keep = decision == kDecisions[1] ? KeepChoice::Permanent : KeepChoice::Temporary;
+    if (!KeepConfiguration(store, pc.dos, codes, keep)) ReportNotWritten(pc);
+    console.clear_rows(6, 25);
+    return;
+  }
+}
+
+}  // namespace kestrand

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "drawing/program.h"
+
+namespace kestrand {
+
+inline constexpr std::string_view kQualityQuestion = "Draft or Presentation quality? (D/P)";
+inline constexpr std::string_view kDraftProgress = "PRINTING - 8 Pin       ";
+inline constexpr std::string_view kPresentationProgress = "Printing - 24 Pin     ";
+inline constexpr std::string_view kCheckPrinter = "HEY! CHECK THE PRINTER!   Any key continues ...   ";
+
+// F10: the whole screen to the printer on the first parallel port, captioned with its
+// scale on row 25. A busy printer, a byte it refuses or a job it cannot finish gets the
+// warning; the drawing is never touched. Keys typed while the passes go out are left
+// for the editor.
+void PrintDrawing(Program& p);
+
+}  // namespace kestrand
