@@ -50,9 +50,12 @@ int RunCase(const fs::path& case_dir, const TempFolder& work) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Every file a run leaves, the drive's own included, by its path below the folder.
 std::set<std::string> FileNames(const fs::path& dir) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) names.insert(fs::relative(entry.path(), dir).string());
+  }
   return names;
 }
 
