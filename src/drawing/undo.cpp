@@ -20,7 +20,8 @@ void Snapshot(Program& p) {
   ring.UndoIndex = static_cast<int16_t>(ring.UndoIndex + 1);
   if (ring.UndoIndex > kRingSize) ring.UndoIndex = 1;
   std::string& entry = ring.snapshots[ring.UndoIndex - 1];
-  entry.assign(kBlockBytes, '\0');
+  // The read below fills every byte; an entry used before keeps its memory as it is.
+  entry.resize(kBlockBytes);
   platform::Video& video = p.pc.video;
   video.out(0x3CE, 4);  // graphics controller: Read Map Select
   video.out(0x3CF, 1);

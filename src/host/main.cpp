@@ -3,7 +3,7 @@
 
 #include "host/headless/runner.h"
 #include "host/common/options.h"
-#include "host/sdl/window_host.h"
+#include "host/window_module.h"
 
 int main(int argc, char** argv) {
   using namespace kestrand::host;
@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
     std::cout << "kestrand " KESTRAND_VERSION "\n";
     return 0;
   }
-  return options->headless ? RunHeadless(*options) : RunWindow(*options);
+  return options->headless ? RunHeadless(*options) : RunWindowFromModule(*options);
 }

@@ -1,12 +1,22 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/font.h"
 
 namespace kestrand::platform {
 
 namespace {
+
+// Eight glyph lines as one number, line i in byte i counted from the low end.
+uint64_t LinesWord(const uint8_t* lines) {
+  uint64_t word;
+  std::memcpy(&word, lines, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
 
 uint8_t Attribute(int foreground, int background) {
   return uint8_t((foreground & 0x0F) | (background & 0x07) << 4);
@@ -37,14 +47,22 @@ void Console::put_cell(int row, int column, uint8_t character) {
   }
   const int page = video_.active_page();
   video_.graphics_cell(page, row, column) = TextCell{character, attribute};
-  const auto& glyph = kGlyphs[character];
+  // The glyph's lines 0-7 and 6-13 as two numbers, line i of each in its byte i, held in
+  // registers across the planes: every character shown on the graphics screen comes here.
+  const uint8_t* lines = kGlyphs[character].data();
+  const uint64_t upper = LinesWord(lines), lower = LinesWord(lines + kCellHeightPx - 8);
+  const size_t top = size_t(row) * kCellHeightPx * kBytesPerRow + size_t(column);
   for (int p = 0; p < 4; ++p) {
-    const uint8_t fg = (foreground_ >> p & 1) ? 0xFF : 0x00;
-    const uint8_t bg = (background_ >> p & 1) ? 0xFF : 0x00;
-    auto plane = video_.plane(page, p);
-    for (int line = 0; line < kCellHeightPx; ++line) {
-      const int at = (row * kCellHeightPx + line) * kBytesPerRow + column;
-      plane[at] = uint8_t((glyph[line] & fg) | (~glyph[line] & bg));
+    // Glyph bits take this plane's bit of the foreground, the others the background's.
+    const uint64_t bg = (background_ >> p & 1) ? ~uint64_t(0) : 0;
+    const uint64_t differ = ((foreground_ ^ background_) >> p & 1) ? ~uint64_t(0) : 0;
+    const uint64_t first = (upper & differ) ^ bg, last = (lower & differ) ^ bg;
+    uint8_t* at = video_.plane(page, p).data() + top;
+#pragma GCC unroll 8
+    for (int line = 0; line < 8; ++line) at[line * kBytesPerRow] = uint8_t(first >> (8 * line));
+#pragma GCC unroll 6
+    for (int line = 8; line < kCellHeightPx; ++line) {
+      at[line * kBytesPerRow] = uint8_t(last >> (8 * (line - (kCellHeightPx - 8))));
     }
   }
 }

@@ -1,5 +1,6 @@
 // Block images: capture a rectangle of the active page and put it back elsewhere.
 #include <algorithm>
+#include <array>
 
 #include "platform/bit_rows.h"
 #include "platform/graphics.h"
@@ -13,6 +14,14 @@ constexpr int kPlaneOrder[4] = {3, 2, 1, 0};
 
 size_t RowBytes(int width_px) { return BytesForPixels(width_px); }
 
+// The page's planes in block order.
+using PlaneRows = std::array<uint8_t*, 4>;
+PlaneRows Planes(Video& video, int page) {
+  PlaneRows rows;
+  for (int i = 0; i < 4; ++i) rows[i] = video.plane(page, kPlaneOrder[i]).data();
+  return rows;
+}
+
 }  // namespace
 
 size_t Graphics::block_size(int width_px, int height_px) {
@@ -25,15 +34,17 @@ bool Graphics::get_block(float x1, float y1, float x2, float y2, std::vector<uin
   const int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
   if (!inside_clip(left, top) || !inside_clip(right, bottom)) return false;
   const int width = right - left + 1, height = bottom - top + 1;
-  block.assign(block_size(width, height), 0);
+  // Every byte is written below; a reused block keeps its memory.
+  block.resize(block_size(width, height));
   block[0] = uint8_t(width), block[1] = uint8_t(width >> 8);
   block[2] = uint8_t(height), block[3] = uint8_t(height >> 8);
-  const int page = video_.active_page();
-  size_t at = kHeaderBytes;
-  for (int y = top; y <= bottom; ++y) {
-    for (int plane : kPlaneOrder) {
-      ReadBits(&video_.plane(page, plane)[size_t(y) * kBytesPerRow], left, width, &block[at]);
-      at += RowBytes(width);
+  const PlaneRows planes = Planes(video_, video_.active_page());
+  const size_t row_bytes = RowBytes(width);
+  uint8_t* at = block.data() + kHeaderBytes;
+  for (size_t y = size_t(top); y <= size_t(bottom); ++y) {
+    for (const uint8_t* plane : planes) {
+      ReadBits(plane + y * kBytesPerRow, left, width, at);
+      at += row_bytes;
     }
   }
   return true;
@@ -45,13 +56,14 @@ bool Graphics::put_block(float x, float y, std::span<const uint8_t> block, PutMo
   if (width == 0 || height == 0 || block.size() < block_size(width, height)) return false;
   const PixelPoint p = to_pixel(x, y);
   if (!inside_clip(p.x, p.y) || !inside_clip(p.x + width - 1, p.y + height - 1)) return false;
-  const int page = video_.active_page();
-  size_t at = kHeaderBytes;
-  for (int row = 0; row < height; ++row) {
-    for (int plane : kPlaneOrder) {
-      WriteBits(&video_.plane(page, plane)[size_t(p.y + row) * kBytesPerRow], p.x, width, &block[at],
-                mode == PutMode::Xor);
-      at += RowBytes(width);
+  const PlaneRows planes = Planes(video_, video_.active_page());
+  const size_t row_bytes = RowBytes(width);
+  const bool exclusive_or = mode == PutMode::Xor;
+  const uint8_t* at = block.data() + kHeaderBytes;
+  for (size_t y = size_t(p.y); y < size_t(p.y + height); ++y) {
+    for (uint8_t* plane : planes) {
+      WriteBits(plane + y * kBytesPerRow, p.x, width, at, exclusive_or);
+      at += row_bytes;
     }
   }
   video_.touch();

@@ -124,14 +124,6 @@ void Video::write_block(uint32_t offset, std::span<const uint8_t> in) {
   if (wrote) touch();
 }
 
-std::span<uint8_t, kPlaneBytes> Video::plane(int page, int plane_index) {
-  return std::span<uint8_t, kPlaneBytes>(planes_[page][plane_index]);
-}
-
-std::span<const uint8_t, kPlaneBytes> Video::plane(int page, int plane_index) const {
-  return std::span<const uint8_t, kPlaneBytes>(planes_[page][plane_index]);
-}
-
 uint8_t Video::pixel(int page, int x, int y) const {
   const int at = y * kBytesPerRow + x / 8;
   const int bit = 7 - x % 8;

@@ -60,8 +60,9 @@ class Video {
   void write_block(uint32_t offset, std::span<const uint8_t> in);
 
   // Direct plane access for primitives, renderers and tests (page, plane 0-3).
-  std::span<uint8_t, kPlaneBytes> plane(int page, int plane_index);
-  std::span<const uint8_t, kPlaneBytes> plane(int page, int plane_index) const;
+  // Inline: text output and block moves ask for a plane for every cell or row.
+  std::span<uint8_t, kPlaneBytes> plane(int page, int plane_index) { return planes_[page][plane_index]; }
+  std::span<const uint8_t, kPlaneBytes> plane(int page, int plane_index) const { return planes_[page][plane_index]; }
   uint8_t pixel(int page, int x, int y) const;           // colour index 0-15
   void set_pixel(int page, int x, int y, uint8_t colour);  // all four planes
 

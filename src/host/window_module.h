@@ -1,0 +1,10 @@
+#pragma once
+#include "host/common/options.h"
+
+namespace kestrand::host {
+
+// Opens the window module beside the executable and runs the program in its window;
+// without the module, says so on standard error and returns 1.
+int RunWindowFromModule(const Options& options);
+
+}  // namespace kestrand::host
