@@ -1,7 +1,5 @@
 // Drive C over a fresh host folder, and what the host sees in it.
 #pragma once
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,31 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos.h"
+#include "support/temp_folder.h"
 
 namespace kestrand::testing {
 
 struct TempDrive : ::testing::Test {
-  std::filesystem::path c;
+  TempFolder folder;
+  std::filesystem::path c = folder.path();
   platform::Dos dos;
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    c = std::filesystem::temp_directory_path() /
-        ("kestrand-drawfile-" + std::to_string(::getpid()) + "-" + info->name());
-    std::filesystem::remove_all(c);
-    std::filesystem::create_directories(c);
-    dos.map_drive('C', c);
-  }
-  void TearDown() override {
-    dos.close_all();
-    std::error_code ec;
-    std::filesystem::permissions(c, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(c, ec)) {
-      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                   std::filesystem::perm_options::add, ec);
-    }
-    std::filesystem::remove_all(c, ec);
-  }
+  void SetUp() override { dos.map_drive('C', c); }
+  void TearDown() override { dos.close_all(); }
 
   static void put(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;

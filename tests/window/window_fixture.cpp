@@ -28,6 +28,12 @@ void WindowFixture::SetUp() {
   start_program();
 }
 
+void WindowFixture::TearDown() {
+  program.reset();
+  desktop.reset();
+  if (!folder.empty()) std::filesystem::remove_all(folder);
+}
+
 void WindowFixture::start_program() {
   program.reset();
   program.emplace(std::vector<std::string>{KESTRAND_BINARY}, desktop->display(), folder, folder / "stdout.txt",

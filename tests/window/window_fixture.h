@@ -13,6 +13,8 @@ namespace kestrand::testing {
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override;
+  // The program and its server go first, then the folder it worked in.
+  void TearDown() override;
   // Starts the program (again) and waits for its window.
   void start_program();
 
