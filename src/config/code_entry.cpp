@@ -1,17 +1,17 @@
 #include "config/code_entry.h"
 
+#include "config/config_file.h"
+#include "ui/key.h"
+
 namespace kestrand {
 namespace {
 
-constexpr int16_t kBackspace = 8;
-constexpr int16_t kEnter = 13;
-constexpr int16_t kEsc = 27;
+constexpr int16_t kBackspace = keys::kBackspace.code();
+constexpr int16_t kEnter = keys::kEnter.code();
+constexpr int16_t kEsc = keys::kEsc.code();
 constexpr int kLargestByte = 255;
-// A line end and the end-of-file mark: the configuration file cannot hold them.
-constexpr int kCarriageReturn = 13;
-constexpr int kEndOfFile = 26;
-
-bool Storable(int value) { return value != kCarriageReturn && value != kEndOfFile; }
+// The configuration file cannot hold its own line end and end-of-file mark.
+bool Storable(int value) { return value != kConfigLineEnd && value != kConfigEndOfFile; }
 
 }  // namespace
 

@@ -6,20 +6,18 @@
 namespace kestrand {
 namespace {
 
-constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
-constexpr char kEndOfFile = 26;
 constexpr size_t kLines = 3;
 
 }  // namespace
 
 PrinterCodes ParseConfigFile(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find(kEndOfFile));
+  bytes = bytes.substr(0, bytes.find(kConfigEndOfFile));
   std::array<std::string, kLines> lines;
   size_t at = 0;
   for (std::string& line : lines) {
     if (at >= bytes.size()) break;
-    const size_t end = std::min(bytes.find(kCarriageReturn, at), bytes.size());
+    const size_t end = std::min(bytes.find(kConfigLineEnd, at), bytes.size());
     line = bytes.substr(at, end - at);
     at = end + 1;
     if (at < bytes.size() && bytes[at] == kLineFeed) ++at;
@@ -33,13 +31,13 @@ PrinterCodes ParseConfigFile(std::string_view bytes) {
 }
 
 std::string FormatConfigFile(const PrinterCodes& codes) {
-  const std::string line_end{kCarriageReturn, kLineFeed};
+  const std::string line_end{kConfigLineEnd, kLineFeed};
   return codes.SpacingCodes + line_end + codes.Pin9Codes + line_end + codes.Pin24Codes + line_end;
 }
 
 bool ConfigFileComplete(std::string_view bytes) {
-  return bytes.find(kEndOfFile) != std::string_view::npos ||
-         static_cast<size_t>(std::count(bytes.begin(), bytes.end(), kCarriageReturn)) >= kLines;
+  return bytes.find(kConfigEndOfFile) != std::string_view::npos ||
+         static_cast<size_t>(std::count(bytes.begin(), bytes.end(), kConfigLineEnd)) >= kLines;
 }
 
 }  // namespace kestrand

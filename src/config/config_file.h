@@ -7,6 +7,9 @@
 namespace kestrand {
 
 inline constexpr std::string_view kConfigFileName = "KESTRAND.CFG";
+// The bytes that end a line and the file: no value can hold them.
+inline constexpr char kConfigLineEnd = 13;
+inline constexpr char kConfigEndOfFile = 26;
 
 // The file's three lines, in order: spacing, 9-pin, 24-pin codes. A line ends at a carriage
 // return, and a line feed right after it belongs to the line end; the byte 26 ends the
