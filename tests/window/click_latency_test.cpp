@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "window/desktop.h"
+#include "window/window_fixture.h"
 #include "window/window_grab.h"
 #include "host/sdl/letterbox.h"
 
@@ -39,24 +39,13 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-class ClickLatency : public ::testing::Test {
+class ClickLatency : public WindowFixture {
  protected:
   void SetUp() override {
-    if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb, xdotool)";
-    desktop.emplace();
-    ASSERT_FALSE(desktop->display().empty()) << "no free X display from :90 to :99";
-    folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    program.emplace(std::vector<std::string>{KESTRAND_BINARY}, desktop->display(), folder, folder / "stdout.txt",
-                    folder / "stderr.txt");
-    ASSERT_GT(program->pid(), 0);
-    const auto found = desktop->xdotool("search --sync --name '^Kestrand$'");
-    ASSERT_TRUE(found && !found->empty()) << "no window; stderr: " << ReadFile(folder / "stderr.txt");
-    window = found->substr(0, found->find('\n'));
-    ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
-    Sleep(0.5);
+    WindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // A new drawing 16 feet wide.
-    ASSERT_TRUE(desktop->xdotool("key --delay 120 n 1 6 Return f space"));
-    Sleep(0.5);
+    keys("n 1 6 Return f space");
     const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
     ASSERT_TRUE(geometry);
     const int width = ShellValue(*geometry, "WIDTH"), height = ShellValue(*geometry, "HEIGHT");
@@ -65,9 +54,10 @@ class ClickLatency : public ::testing::Test {
     if (!grabber->ok()) GTEST_SKIP() << "cannot read the window through libX11";
   }
 
+  // libX11 ends the process when its server goes first.
   void TearDown() override {
-    if (program) program->stop(SIGKILL);
-    if (!folder.empty()) std::filesystem::remove_all(folder);
+    grabber.reset();
+    WindowFixture::TearDown();
   }
 
   // The window pixel over picture pixel (x, y).
@@ -99,10 +89,6 @@ class ClickLatency : public ::testing::Test {
     return 99;
   }
 
-  std::filesystem::path folder;
-  std::optional<VirtualDesktop> desktop;
-  std::optional<Child> program;
-  std::string window;
   host::Letterbox box;
   std::optional<WindowGrabber> grabber;
 };
