@@ -12,7 +12,7 @@
 namespace kestrand::host {
 
 // What a script run leaves: the exit status (0 done, 1 bad drive or output file, 2 bad
-// script line, 3 still running after 24 virtual hours), its message, the tones, and the
+// script line, 3 stalled, still running after 24 virtual hours), its message, the tones, and the
 // machine as the program left it, for tests to inspect.
 struct ScriptRun {
   int exit_code = 0;
