@@ -81,11 +81,10 @@ bool WriteTones(const std::vector<Tone>& tones, const std::filesystem::path& fil
 
 std::string OutputFileProblem(const std::filesystem::path& file) {
   std::error_code failure;
-  const std::string shown = Quoted(file.string());
-  if (std::filesystem::is_directory(file, failure)) return shown + " is a folder";
+  if (std::filesystem::is_directory(file, failure)) return "it is a folder";
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  if (!std::filesystem::is_directory(folder, failure)) return "no folder " + Quoted(folder.string()) + " for " + shown;
-  if (access(folder.c_str(), W_OK | X_OK) != 0) return "cannot write into the folder of " + shown;
+  if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + Quoted(folder.string());
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder may not be written";
   return {};
 }
 

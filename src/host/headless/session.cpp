@@ -30,7 +30,7 @@ bool OutputsWritable(const Options& options, const std::vector<Step>& steps, std
   for (const std::string& file : files) {
     if (file.empty()) continue;
     if (const std::string problem = OutputFileProblem(file); !problem.empty()) {
-      error = "cannot write " + problem;
+      error = "cannot write " + Quoted(file) + ": " + problem;
       return false;
     }
   }
