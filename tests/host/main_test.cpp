@@ -124,5 +124,15 @@ TEST(Executable, ABadLineIsShownPrintableAndShort) {
   EXPECT_THAT(outcome.output, HasSubstr("\"jump \\x00\\x00"));
 }
 
+TEST(Executable, EndedBySigtermTheRunnerSaysWhereTheRescueCopyIs) {
+  TempFolder folder;
+  folder.write("end.txt", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey L\nsignal term\n");
+  const Outcome outcome = Kestrand(folder, "--headless --script end.txt");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.output, HasSubstr("ended by SIGTERM; the unsaved drawing was written to "));
+  EXPECT_THAT(outcome.output, HasSubstr("RESCUE01.KTR"));
+  EXPECT_EQ(folder.read("RESCUE01.KTR").substr(0, 3), "KT2");
+}
+
 }  // namespace
 }  // namespace kestrand::host

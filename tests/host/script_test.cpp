@@ -25,6 +25,7 @@ std::string Describe(const Step& step) {
     case StepKind::Button: return std::string(step.down ? "press " : "release ") + button;
     case StepKind::Wait: return "wait " + std::to_string(step.length_us) + "us";
     case StepKind::Shot: return "shot " + step.file;
+    case StepKind::Signal: return "signal " + std::to_string(step.signal);
   }
   return "?";
 }
@@ -62,6 +63,8 @@ TEST(ScriptParser, GoodLinesBecomeTheirSteps) {
       {"wait 0", {"wait 0us"}},
       {"wait 250", {"wait 250000us"}},
       {"shot out/first.png", {"shot out/first.png"}},
+      {"signal term", {"signal 15"}},
+      {"signal hup", {"signal 1"}},
       {"# a comment", {}},
       {"   ", {}},
   };
@@ -77,7 +80,7 @@ TEST(ScriptParser, MalformedLineIsNamedByNumberAndText) {
       "jump 3",         "Key Enter",   "key",          "key Enter Esc", "key Foo",    "key ab",
       "key Alt-!",      "key Ctrl-1",  "shift",        "shift sideways", "mouse 10",  "mouse 1 2 3",
       "mouse a b",      "press",       "press middle", "click both",    "wait",       "wait -1",
-      "wait 1.5",       "wait 99999999999999999999",    "shot",          "type",       "type \xE2\x98\x83",
+      "wait 1.5",       "wait 99999999999999999999",    "shot",          "signal kill",          "type",       "type \xE2\x98\x83",
       "type \xFF",
   };
   for (const char* bad : bad_lines) {

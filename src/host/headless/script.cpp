@@ -1,6 +1,7 @@
 #include "host/headless/script.h"
 
 #include <cctype>
+#include <csignal>
 #include <charconv>
 #include <limits>
 
@@ -45,6 +46,13 @@ Step Wait(uint64_t length_us) {
   Step step;
   step.kind = StepKind::Wait;
   step.length_us = length_us;
+  return step;
+}
+
+Step Signal(int signal) {
+  Step step;
+  step.kind = StepKind::Signal;
+  step.signal = signal;
   return step;
 }
 
@@ -144,6 +152,12 @@ class LineParser {
     if (command == "shot") {
       if (!arguments(1)) return "shot needs one file name";
       steps.push_back(Shot(std::string(words_[1])));
+      return {};
+    }
+    if (command == "signal") {
+      // The runner sends itself the signal, as a logout or a closing terminal would.
+      if (!arguments(1) || (words_[1] != "term" && words_[1] != "hup")) return "signal needs term or hup";
+      steps.push_back(Signal(words_[1] == "term" ? SIGTERM : SIGHUP));
       return {};
     }
     return "unknown command " + Quoted(command);

@@ -10,7 +10,7 @@
 
 namespace kestrand::host {
 
-enum class StepKind { Key, Shift, MouseMove, Button, Wait, Shot };
+enum class StepKind { Key, Shift, MouseMove, Button, Wait, Shot, Signal };
 
 // What one script line asks of the host, in the order the host carries it out; each
 // kind uses the fields named beside it.
@@ -22,6 +22,7 @@ struct Step {
   int x = 0, y = 0;                                                 // MouseMove
   uint64_t length_us = 0;                                           // Wait
   std::string file;                                                 // Shot
+  int signal = 0;                                                   // Signal
   int line = 0;  // the script line it comes from, counted from 1
 };
 

@@ -1,6 +1,7 @@
 #include "host/headless/session.h"
 
 #include "host/common/drives.h"
+#include "host/common/end_signals.h"
 #include "host/common/outputs.h"
 #include "host/common/printable.h"
 #include "host/common/png_writer.h"
@@ -58,11 +59,20 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
     return run;
   }
   try {
-    program(*run.pc);
+    const EndSignals signals(false);
+    if (program) {
+      program(*run.pc);
+    } else {
+      Kestrand kestrand(*run.pc);
+      run.host->watch(kestrand);
+      kestrand.run();
+    }
   } catch (const platform::PowerOff& off) {
     run.exit_code = off.exit_code;
   }
-  if (run.exit_code == 3) {
+  if (const auto& ending = run.host->ending()) {
+    run.message = ending->message;
+  } else if (run.exit_code == 3) {
     const int line = run.host->current_line();
     run.message = (line > 0 ? "stalled at line " + std::to_string(line) + ": " + Quoted(ScriptLine(script_text, line))
                             : std::string("stalled before the first line")) +

@@ -1,7 +1,9 @@
 #include "host/headless/virtual_host.h"
 
 #include <algorithm>
+#include <csignal>
 
+#include "host/common/end_signals.h"
 #include "host/common/png_writer.h"
 
 namespace kestrand::host {
@@ -24,6 +26,10 @@ constexpr uint64_t kMouseOnlyPolls = 32;
 }  // namespace
 
 void VirtualClockHost::poll(platform::PollKind kind) {
+  if (const int signal = EndSignals::ending()) {
+    ending_ = EndForSignal(program_, signal);
+    throw platform::PowerOff{ending_->exit_code};
+  }
   if (key_unread_ && pc_->keyboard.buffer_empty()) {
     key_unread_ = false;
     quiet_polls_ = 0;
@@ -106,6 +112,9 @@ bool VirtualClockHost::run(const Step& step) {
       return !waiting_;
     case StepKind::Shot:
       if (!WriteScreenshot(pc.video, step.file)) failures_.push_back(step.file);
+      return true;
+    case StepKind::Signal:
+      std::raise(step.signal);
       return true;
   }
   return true;

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ending.h"
+#include "app/kestrand.h"
 #include "host/common/tone.h"
 #include "host/headless/script.h"
 #include "platform/host.h"
@@ -20,6 +23,8 @@ class VirtualClockHost : public platform::Host {
  public:
   explicit VirtualClockHost(std::vector<Step> steps) : steps_(std::move(steps)) {}
   void attach(platform::Pc& pc) { pc_ = &pc; }
+  // The program to ask for a rescue copy when the runner is ended by a signal.
+  void watch(ProgramStatus& program) { program_ = &program; }
 
   void poll(platform::PollKind kind) override;
   uint64_t now_us() const override { return now_us_; }
@@ -32,6 +37,8 @@ class VirtualClockHost : public platform::Host {
   // The script line the run has got to: the line under way or next, or the last one once
   // all have run; 0 for a script without steps.
   int current_line() const;
+  // How the run ended when a signal ended it: set before the power went off.
+  const std::optional<Ending>& ending() const { return ending_; }
 
  private:
   void advance_clock(platform::PollKind kind);
@@ -55,6 +62,8 @@ class VirtualClockHost : public platform::Host {
   uint64_t mouse_polls_in_a_row_ = 0;
   bool key_unread_ = false;
   platform::Pc* pc_ = nullptr;
+  ProgramStatus* program_ = nullptr;
+  std::optional<Ending> ending_;
   std::vector<Tone> tones_;
   std::vector<std::string> failures_;
 };
