@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -12,7 +13,20 @@
 namespace kestrand::testing {
 namespace {
 
-using WindowClose = WindowFixture;
+class WindowClose : public WindowFixture {
+ protected:
+  // Keys reach the program in order, so once the screenshot asked for after them is
+  // saved it has taken them all in, however slowly a loaded machine runs it.
+  void taken_in() {
+    char name[32];
+    std::snprintf(name, sizeof name, "kestrand-%04d.png", ++shots_);
+    keys("ctrl+F5");
+    ASSERT_TRUE(WaitFor(20, [&] { return std::filesystem::exists(folder / name); })) << "the keys were not taken in";
+  }
+
+ private:
+  int shots_ = 0;
+};
 
 // The question's window has a title that xdotool cannot match, so it is found by moving
 // the pointer over the screen and asking what lies under it: neither the program's window
@@ -44,6 +58,7 @@ TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   start_program();
   keys("n 1 6 Return f space");
   keys("Right l");
+  taken_in();
   kill(program->pid(), SIGINT);
   std::string question;
   ASSERT_TRUE(WaitFor(10, [&] { return !(question = WindowOverTheScreenBesides(*desktop, window)).empty(); }))
@@ -57,7 +72,7 @@ TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   ASSERT_TRUE(program->running()) << "the drawing was thrown away";
   ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
   keys("ctrl+F5");  // still at work
-  EXPECT_TRUE(WaitFor(5, [&] { return ReadFile(folder / "stdout.txt").find("kestrand-0001.png") != std::string::npos; }));
+  EXPECT_TRUE(WaitFor(5, [&] { return ReadFile(folder / "stdout.txt").find("kestrand-0002.png") != std::string::npos; }));
   program->stop(SIGKILL);
   std::filesystem::remove_all(folder);
 }
@@ -80,6 +95,7 @@ bool Alive(pid_t pid) {
 TEST_F(WindowClose, TheDesktopEndingTheProgramWritesARescueCopyAndTakesTheQuestionAway) {
   keys("n 1 6 Return f space");
   keys("Right l");
+  taken_in();
   kill(program->pid(), SIGTERM);
   ASSERT_TRUE(WaitFor(5, [&] { return !program->running(); })) << "it waited to be asked";
   EXPECT_EQ(program->exit_status(), 0);
@@ -90,6 +106,7 @@ TEST_F(WindowClose, TheDesktopEndingTheProgramWritesARescueCopyAndTakesTheQuesti
     start_program();
     keys("n 1 6 Return f space");
     keys("Right l");
+    taken_in();
     kill(program->pid(), SIGINT);
     ASSERT_TRUE(WaitFor(10, [&] { return !WindowOverTheScreenBesides(*desktop, window).empty(); })) << "no question";
     const std::vector<pid_t> box = LiveChildren(program->pid());
