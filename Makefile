@@ -2,9 +2,20 @@
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
+SANITIZE_BUILD ?= build-sanitize
+# Random scripts of the soak test: a few hundred in every sanitizer run, more with make soak.
+SANITIZE_SOAK_SCRIPTS ?= 300
+SOAK_SCRIPTS ?= 5000
+SOAK_SEED ?= 1
 JOBS ?= $(shell nproc)
+# Leaks of the system's display and sound libraries are suppressed (tools/lsan.supp);
+# any other report fails the run. Full unwinding lets the suppressions see those
+# libraries behind frames that keep no frame pointer.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps build run test bench fuzz sanitize sanitize-build soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -18,7 +29,22 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) sanitize
 	$(MAKE) fuzz
+
+# The whole test suite again, window tests and the soak included, on a build with the
+# address and undefined-behaviour checks.
+sanitize-build: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAND_SANITIZE=ON
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+sanitize: sanitize-build
+	$(SANITIZE_ENV) KESTRAND_SOAK_SCRIPTS=$(SANITIZE_SOAK_SCRIPTS) \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+soak: sanitize-build
+	$(SANITIZE_ENV) KESTRAND_SOAK_SCRIPTS=$(SOAK_SCRIPTS) KESTRAND_SOAK_SEED=$(SOAK_SEED) \
+	  $(SANITIZE_BUILD)/test_soak --gtest_brief=1
 
 # Each fuzz/<name>_fuzz.cpp runs a fixed number of inputs from fuzz/corpus/<name>/; any
 # crash fails. New inputs it finds go to a scratch folder, so the seed corpus stays as it is.
@@ -36,4 +62,4 @@ bench: build
 	$(BUILD)/kestrand_bench
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

@@ -1,6 +1,7 @@
 #include "app/kestrand.h"
 
 #include "config/config_access.h"
+#include "drawfile/rescue_copy.h"
 #include "drawing/sprites.h"
 #include "drawing/undo.h"
 #include "editor/editor_loop.h"
@@ -36,6 +37,13 @@ void Kestrand::run() {
     EditorLoop(p_);
     editing_ = false;
   }
+}
+
+std::optional<std::string> Kestrand::write_rescue_copy() {
+  const std::optional<std::string> path = drawfile::WriteRescueCopy(p_);
+  if (!path) return std::nullopt;
+  const auto host = p_.pc.dos.host_path(*path);
+  return host ? host->string() : *path;
 }
 
 void RunKestrand(platform::Pc& pc) { Kestrand(pc).run(); }

@@ -1,13 +1,19 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "drawing/program.h"
 #include "platform/pc.h"
 
 namespace kestrand {
 
-// What a host may ask the program while it runs, for instance before closing its window.
+// What a host may ask the program while it runs, for instance before closing its window,
+// or when it is ended from outside.
 class ProgramStatus {
  public:
   virtual bool unsaved_changes() const = 0;
+  // Writes the drawing as a rescue copy; the host file written, or nothing on failure.
+  virtual std::optional<std::string> write_rescue_copy() = 0;
 
  protected:
   ~ProgramStatus() = default;
@@ -21,6 +27,7 @@ class Kestrand final : public ProgramStatus {
   void run();
   // Only a drawing open in the editor has changes to lose.
   bool unsaved_changes() const override { return editing_ && !p_.doc.DrawingSaved; }
+  std::optional<std::string> write_rescue_copy() override;
 
  private:
   Program p_;

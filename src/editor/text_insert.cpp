@@ -36,12 +36,17 @@ std::string TypeText(Program& p, int field_length) {
 }
 
 // The typed row as shown, from two pixel columns before the first glyph to one after the
-// last, green on black.
+// last, green on black. After a full field that last column is the first of column 80,
+// which the prompt does not clear and a long read-out writes in red: it is blanked first.
 bool CaptureText(Program& p, size_t length, std::vector<uint8_t>& block) {
   platform::Graphics& graphics = p.pc.graphics;
+  const int right = 272 + 8 * static_cast<int>(length);
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  graphics.to_logical(right, 336, x1, y1);
+  graphics.to_logical(right, kScreenBottom, x2, y2);
+  graphics.line(x1, y1, x2, y2, colour::kBlack);
   graphics.to_logical(270, 336, x1, y1);
-  graphics.to_logical(272 + 8 * static_cast<int>(length), kScreenBottom, x2, y2);
+  graphics.to_logical(right, kScreenBottom, x2, y2);
   return graphics.get_block(x1, y1, x2, y2, block);
 }
 

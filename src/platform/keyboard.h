@@ -37,6 +37,7 @@ class Keyboard {
   // Host side.
   bool push(KeyStroke key);  // false when the buffer is full
   bool buffer_empty() const { return buffer_.empty(); }
+  size_t pending() const { return buffer_.size(); }
   void set_shift_flags(uint8_t flags) { shift_flags_ = flags; }
 
  private:

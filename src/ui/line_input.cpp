@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "platform/colours.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kMarkRowPx = platform::kScreenHeightPx - 1;
 constexpr uint8_t kMarkColour = platform::colour::kLightGreen;
+constexpr int kMarkWidthPx = 9;
 
 class Field {
  public:
@@ -50,15 +52,27 @@ class Field {
     console_.print(std::string_view(chars_).substr(size_t(pos - 1), 1));
   }
 
-  // The graphics screen shows no text cursor, so a line under the cell marks it. It is
-  // given in screen pixels and converted into the editor's logical window, if any.
-  void mark(int pos, uint8_t colour) {
+  // The graphics screen shows no text cursor, so a line under the cell marks it. Glyphs
+  // draw on that row too, so the mark is laid on and taken off by exclusive-or, which
+  // gives back every pixel it covered. It is given in screen pixels and converted into
+  // the editor's logical window, if any.
+  void toggle_mark(int pos) {
     platform::Graphics& graphics = graphics_;
     const int x = 8 * (first_ + pos - 2);
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    graphics.to_logical(x, kMarkRowPx, x1, y1);
-    graphics.to_logical(x + 8, kMarkRowPx, x2, y2);
-    graphics.line(x1, y1, x2, y2, colour);
+    const int width = std::min(kMarkWidthPx, platform::kScreenWidthPx - x);
+    if (x < 0 || width <= 0) return;
+    std::vector<uint8_t> block(platform::Graphics::block_size(width, 1), 0);
+    block[0] = uint8_t(width);
+    block[2] = 1;
+    // Rows of the block hold the planes in the order 3, 2, 1, 0.
+    const size_t row_bytes = size_t(width + 7) / 8;
+    for (int plane = 0; plane < 4; ++plane) {
+      if (!(kMarkColour >> plane & 1)) continue;
+      for (int i = 0; i < width; ++i) block[4 + size_t(3 - plane) * row_bytes + size_t(i / 8)] |= uint8_t(0x80 >> (i % 8));
+    }
+    float lx = 0, ly = 0;
+    graphics.to_logical(x, kMarkRowPx, lx, ly);
+    graphics.put_block(lx, ly, block, platform::PutMode::Xor);
   }
 
   std::string text() const {
@@ -77,12 +91,12 @@ class Field {
 
 Key ReadFieldKey(Terminal& t, Field& field, int pos) {
   const bool graphics = t.video.graphics();
+  if (graphics) field.toggle_mark(pos);
   std::optional<Key> key;
   do {
     key = ReadKey(t.keyboard);
-    if (graphics) field.mark(pos, kMarkColour);
   } while (!key);
-  if (graphics) field.mark(pos, platform::colour::kBlack);
+  if (graphics) field.toggle_mark(pos);
   return *key;
 }
 

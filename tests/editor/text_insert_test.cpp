@@ -87,5 +87,46 @@ TEST(TextInsert, WithNoRoomForOneCharacterTheCommandEndsAtOnce) {
   ExpectStatusLineBack(video);
 }
 
+// The field's cursor mark lies on the cells' bottom pixel row, where $ Q _ g j p q y
+// draw, and reaches into the next cell: wherever it rested, every pixel of every glyph
+// must reach the drawing.
+TEST(TextInsert, TheFieldsCursorMarkTakesNoPixelFromTheText) {
+  std::string across;
+  for (int i = 0; i < 8; ++i) across += "key Right\n";
+  struct Case {
+    std::string typing, placed;
+  };
+  const Case cases[] = {
+      {"type ap\nkey Home\nkey b\n", "bp"},
+      {"type _\nkey Left\n", "_"},
+      {"type $Q_gjpqy\nkey Home\n" + across, "$Q_gjpqy"},
+      {"type jq\nkey Left\nkey Left\nkey Ins\nkey y\n", "yjq"},
+  };
+  for (const Case& c : cases) {
+    const host::ScriptRun run = RunInEditor(LeftPressAt(100, 100) + "key T\n" + c.typing + "key Enter\n");
+    ExpectTextBlock(run.pc->video, 100, 100, c.placed);
+  }
+}
+
+// A read-out of twelve characters reaches column 80 of the status row, which the text
+// prompt leaves alone; the column after a 45-character text must not carry its red in.
+TEST(TextInsert, AFullLengthTextPlacesOnlyTheTextsColours) {
+  TempFolder drive;
+  const std::string text(45, 'H');
+  const host::ScriptRun run = RunOnDrive(
+      drive, "key N\ntype 999\nkey Enter\nkey F\nkey Space\nwait 100\n" + LeftPressAt(630, 330) +
+                 "key M\n" + LeftPressAt(0, 100) + "key T\ntype " + text + "\nkey Enter\n");
+  ASSERT_EQ(run.exit_code, 0) << run.message;
+  const platform::Video& video = run.pc->video;
+  ExpectTextBlock(video, 0, 100, text);
+  // Planes 0, 2 and 3 of the block, the cursor sprite in its top-left corner aside.
+  for (const int plane : {0, 2, 3}) {
+    int set = 0;
+    for (int y = 100; y < 114; ++y)
+      for (int x = 0; x < 8 * 45 + 3; ++x) set += PlaneBit(video, x, y, plane) && (x > 5 || y > 105);
+    EXPECT_EQ(set, 0) << "plane " << plane;
+  }
+}
+
 }  // namespace
 }  // namespace kestrand::testing

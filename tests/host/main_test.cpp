@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/script_run.h"
@@ -54,7 +56,7 @@ TEST(Executable, HeadlessRunReportsScriptAndDriveProblemsByStatus) {
   folder.write("bad.txt", "# fine so far\nkey Enter\nkey Hyper\n");
   const Outcome bad_line = Kestrand(folder, "--headless --script bad.txt");
   EXPECT_EQ(bad_line.status, 2);
-  EXPECT_THAT(bad_line.output, HasSubstr("bad.txt: script line 3"));
+  EXPECT_THAT(bad_line.output, HasSubstr("\"bad.txt\": script line 3"));
   EXPECT_THAT(bad_line.output, HasSubstr("key Hyper"));
 
   folder.write("empty.txt", "");
@@ -75,6 +77,61 @@ TEST(Executable, HeadlessRunOfTheProgramEndsWhenItWaitsForAKeyAndLeavesTheFiles)
   EXPECT_EQ(outcome.output, "");
   EXPECT_GE(folder.read("screen.txt").size(), 25u * 81u);
   EXPECT_TRUE(folder.exists("s.png"));
+}
+
+// Each is refused with a message naming it before the program starts, so nothing of the
+// run is written (the text dump given beside each would be).
+TEST(Executable, CommandLineGapsAreRefusedBeforeTheRun) {
+  TempFolder folder;
+  folder.write("run.txt", "key N\n");
+  folder.write("plain", "");
+  folder.write("bom.txt", "\xEF\xBB\xBFkey N\n");
+  std::filesystem::create_directories(folder.path() / "shut");
+  std::filesystem::permissions(folder.path() / "shut", std::filesystem::perms::none);
+  struct Case {
+    std::string arguments, says;
+    int status;
+  };
+  const Case cases[] = {
+      {"--script .", "is a folder", 1},
+      {"--script run.txt --drive D=shut", "cannot be read or searched", 1},
+      {"--script run.txt --drive D=plain", "is a file, not a folder", 1},
+      {"--script run.txt --script run.txt", "--script is given twice", 1},
+      {"--script bom.txt", "byte-order mark", 2},
+      {"--script run.txt --screenshot no/such/s.png", "cannot write \"no/such/s.png\": there is no folder \"no/such\"", 1},
+      {"--script run.txt --tones .", "cannot write \".\": it is a folder", 1},
+      {"--script run.txt --cpu \"$(printf '8\\001')\"", "--cpu must be 8086 or 286, not \"8\\x01\"", 1},
+  };
+  const bool root = geteuid() == 0;  // root reads every folder
+  for (const Case& c : cases) {
+    if (root && c.says.find("searched") != std::string::npos) continue;
+    const Outcome outcome = Kestrand(folder, "--headless --text screen.txt " + c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << c.arguments << ": " << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(c.says)) << c.arguments;
+    EXPECT_FALSE(folder.exists("screen.txt")) << c.arguments;
+  }
+  std::filesystem::permissions(folder.path() / "shut", std::filesystem::perms::owner_all);
+}
+
+// A bad line of megabytes with NULs in it comes back as one short, printable message.
+TEST(Executable, ABadLineIsShownPrintableAndShort) {
+  TempFolder folder;
+  folder.write("bad.txt", "jump " + std::string(1 << 20, '\0') + "\n");
+  const Outcome outcome = Kestrand(folder, "--headless --script bad.txt");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_LT(outcome.output.size(), 600u);
+  EXPECT_EQ(outcome.output.find('\0'), std::string::npos);
+  EXPECT_THAT(outcome.output, HasSubstr("\"jump \\x00\\x00"));
+}
+
+TEST(Executable, EndedBySigtermTheRunnerSaysWhereTheRescueCopyIs) {
+  TempFolder folder;
+  folder.write("end.txt", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey L\nsignal term\n");
+  const Outcome outcome = Kestrand(folder, "--headless --script end.txt");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.output, HasSubstr("ended by SIGTERM; the unsaved drawing was written to "));
+  EXPECT_THAT(outcome.output, HasSubstr("RESCUE01.KTR"));
+  EXPECT_EQ(folder.read("RESCUE01.KTR").substr(0, 3), "KT2");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/printable.h"
 #include "host/headless/script.h"
 #include "host/headless/session.h"
 
@@ -24,6 +25,7 @@ std::string Describe(const Step& step) {
     case StepKind::Button: return std::string(step.down ? "press " : "release ") + button;
     case StepKind::Wait: return "wait " + std::to_string(step.length_us) + "us";
     case StepKind::Shot: return "shot " + step.file;
+    case StepKind::Signal: return "signal " + std::to_string(step.signal);
   }
   return "?";
 }
@@ -61,6 +63,8 @@ TEST(ScriptParser, GoodLinesBecomeTheirSteps) {
       {"wait 0", {"wait 0us"}},
       {"wait 250", {"wait 250000us"}},
       {"shot out/first.png", {"shot out/first.png"}},
+      {"signal term", {"signal 15"}},
+      {"signal hup", {"signal 1"}},
       {"# a comment", {}},
       {"   ", {}},
   };
@@ -76,7 +80,7 @@ TEST(ScriptParser, MalformedLineIsNamedByNumberAndText) {
       "jump 3",         "Key Enter",   "key",          "key Enter Esc", "key Foo",    "key ab",
       "key Alt-!",      "key Ctrl-1",  "shift",        "shift sideways", "mouse 10",  "mouse 1 2 3",
       "mouse a b",      "press",       "press middle", "click both",    "wait",       "wait -1",
-      "wait 1.5",       "wait 99999999999999999999",    "shot",          "type",       "type \xE2\x98\x83",
+      "wait 1.5",       "wait 99999999999999999999",    "shot",          "signal kill",          "type",       "type \xE2\x98\x83",
       "type \xFF",
   };
   for (const char* bad : bad_lines) {
@@ -84,7 +88,32 @@ TEST(ScriptParser, MalformedLineIsNamedByNumberAndText) {
     const std::string script = std::string("# first\n\nkey a\n") + bad + "\nkey b\n";
     EXPECT_FALSE(ParseScript(script, error).has_value()) << bad;
     EXPECT_THAT(error, ::testing::HasSubstr("line 4")) << bad;
-    EXPECT_THAT(error, ::testing::HasSubstr(bad)) << bad;
+    EXPECT_THAT(error, ::testing::HasSubstr(Quoted(bad))) << bad;
+  }
+}
+
+// A bad line is shown as printable text of at most 80 characters, whatever it holds.
+TEST(ScriptParser, ABadLineIsQuotedPrintableAndCut) {
+  struct Case {
+    std::string line, shown;
+  };
+  const Case cases[] = {
+      {std::string("jump \0\x01\x7F\t\"\\", 11), R"("jump \x00\x01\x7F\t\"\\")"},
+      {"jump \xC3\xA9\xC2\x85\xED\xA0\x80", R"("jump é\xC2\x85\xED\xA0\x80")"},
+      {"jump " + std::string(1 << 20, 'x'), "\"jump " + std::string(75, 'x') + "\"..."},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseScript(c.line + "\n", error).has_value());
+    EXPECT_EQ(error, "script line 1: unknown command " + Quoted(c.line.substr(0, c.line.find(' '))) + ": " + c.shown);
+  }
+}
+
+TEST(ScriptParser, AByteOrderMarkIsRefusedByName) {
+  for (const std::string mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    std::string error;
+    EXPECT_FALSE(ParseScript(mark + "key a\n", error).has_value());
+    EXPECT_THAT(error, ::testing::HasSubstr("byte-order mark"));
   }
 }
 

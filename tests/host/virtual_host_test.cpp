@@ -180,7 +180,7 @@ TEST(VirtualClockHost, RunStillGoingAfterTwentyFourVirtualHoursEndsWithStatusThr
   };
   const ScriptRun late = RunScript("wait 86400000\nkey a\n", {}, idle);
   EXPECT_EQ(late.exit_code, 3);
-  EXPECT_THAT(late.message, ::testing::HasSubstr("24 hours"));
+  EXPECT_THAT(late.message, ::testing::StartsWith("stalled at line 1: \"wait 86400000\""));
   const ScriptRun in_time = RunScript("wait 86399000\nkey a\n", {}, idle);
   EXPECT_EQ(in_time.exit_code, 0);
 }

@@ -13,7 +13,7 @@ namespace kestrand::testing {
 // Runs a script with drive C on the folder (other options as given; a drive C among
 // them is replaced). The program is the real one unless a test gives its own.
 inline host::ScriptRun RunOnDrive(const TempFolder& drive_c, const std::string& script,
-                                  const host::ProgramEntry& program = RunKestrand,
+                                  const host::ProgramEntry& program = {},
                                   host::Options options = {}) {
   std::erase_if(options.drives, [](const auto& drive) { return drive.first == 'C'; });
   options.drives.emplace_back('C', drive_c.path().string());

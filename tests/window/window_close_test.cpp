@@ -2,14 +2,31 @@
 
 #include <signal.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "window/window_fixture.h"
 
 namespace kestrand::testing {
 namespace {
 
-using WindowClose = WindowFixture;
+class WindowClose : public WindowFixture {
+ protected:
+  // Keys reach the program in order, so once the screenshot asked for after them is
+  // saved it has taken them all in, however slowly a loaded machine runs it.
+  void taken_in() {
+    char name[32];
+    std::snprintf(name, sizeof name, "kestrand-%04d.png", ++shots_);
+    keys("ctrl+F5");
+    ASSERT_TRUE(WaitFor(20, [&] { return std::filesystem::exists(folder / name); })) << "the keys were not taken in";
+  }
+
+ private:
+  int shots_ = 0;
+};
 
 // The question's window has a title that xdotool cannot match, so it is found by moving
 // the pointer over the screen and asking what lies under it: neither the program's window
@@ -32,16 +49,17 @@ std::string WindowOverTheScreenBesides(const VirtualDesktop& desktop, const std:
   return {};
 }
 
-// The desktop asks a program to quit as SIGTERM does; SDL turns both into the same request.
+// Ctrl-C in the terminal asks to quit as closing the window does.
 TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
-  kill(program->pid(), SIGTERM);
+  kill(program->pid(), SIGINT);
   ASSERT_TRUE(WaitFor(5, [&] { return !program->running(); })) << "nothing to lose, yet it did not end";
   EXPECT_EQ(program->exit_status(), 0);
 
   start_program();
   keys("n 1 6 Return f space");
   keys("Right l");
-  kill(program->pid(), SIGTERM);
+  taken_in();
+  kill(program->pid(), SIGINT);
   std::string question;
   ASSERT_TRUE(WaitFor(10, [&] { return !(question = WindowOverTheScreenBesides(*desktop, window)).empty(); }))
       << "no question asked";
@@ -54,8 +72,55 @@ TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   ASSERT_TRUE(program->running()) << "the drawing was thrown away";
   ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
   keys("ctrl+F5");  // still at work
-  EXPECT_TRUE(WaitFor(5, [&] { return ReadFile(folder / "stdout.txt").find("kestrand-0001.png") != std::string::npos; }));
+  EXPECT_TRUE(WaitFor(5, [&] { return ReadFile(folder / "stdout.txt").find("kestrand-0002.png") != std::string::npos; }));
   program->stop(SIGKILL);
+  std::filesystem::remove_all(folder);
+}
+
+// The processes the program started that are still alive (zombies count as gone).
+std::vector<pid_t> LiveChildren(pid_t parent) {
+  std::vector<pid_t> children;
+  std::istringstream list(ReadFile("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children"));
+  for (pid_t pid; list >> pid;) children.push_back(pid);
+  return children;
+}
+bool Alive(pid_t pid) {
+  const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const size_t state = stat.rfind(')');
+  return state != std::string::npos && state + 2 < stat.size() && stat[state + 2] != 'Z';
+}
+
+// A logout or shutdown sends SIGTERM and soon SIGKILL: the drawing must not wait for an
+// answer, and a question already showing must go with the program.
+TEST_F(WindowClose, TheDesktopEndingTheProgramWritesARescueCopyAndTakesTheQuestionAway) {
+  keys("n 1 6 Return f space");
+  keys("Right l");
+  taken_in();
+  kill(program->pid(), SIGTERM);
+  ASSERT_TRUE(WaitFor(5, [&] { return !program->running(); })) << "it waited to be asked";
+  EXPECT_EQ(program->exit_status(), 0);
+  EXPECT_EQ(ReadFile(folder / "RESCUE01.KTR").substr(0, 3), "KT2");
+  EXPECT_NE(ReadFile(folder / "stderr.txt").find("RESCUE01.KTR"), std::string::npos);
+
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    start_program();
+    keys("n 1 6 Return f space");
+    keys("Right l");
+    taken_in();
+    kill(program->pid(), SIGINT);
+    ASSERT_TRUE(WaitFor(10, [&] { return !WindowOverTheScreenBesides(*desktop, window).empty(); })) << "no question";
+    const std::vector<pid_t> box = LiveChildren(program->pid());
+    ASSERT_FALSE(box.empty()) << "the question has no process of its own";
+    kill(program->pid(), signal);
+    ASSERT_TRUE(WaitFor(5, [&] { return !program->running(); })) << signal;
+    EXPECT_TRUE(WaitFor(5, [&] {
+      for (const pid_t pid : box)
+        if (Alive(pid)) return false;
+      return true;
+    })) << "the question outlived the program, signal " << signal;
+  }
+  EXPECT_EQ(ReadFile(folder / "RESCUE02.KTR").substr(0, 3), "KT2");  // from the SIGTERM round
+  EXPECT_FALSE(std::filesystem::exists(folder / "RESCUE03.KTR"));
   std::filesystem::remove_all(folder);
 }
 

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "host/common/printable.h"
+
 namespace kestrand::host {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr FileOption kFileOptions[] = {
 bool ParseDrive(const std::string& text, Options& options, std::string& error) {
   const bool shaped = text.size() >= 3 && text[1] == '=' && std::isalpha(static_cast<unsigned char>(text[0]));
   if (!shaped) {
-    error = "--drive needs L=DIR, a drive letter and a folder: \"" + text + "\"";
+    error = "--drive needs L=DIR, a drive letter and a folder: " + Quoted(text);
     return false;
   }
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
@@ -39,7 +41,7 @@ bool ParseDrive(const std::string& text, Options& options, std::string& error) {
 bool ParseCpu(const std::string& text, Options& options, std::string& error) {
   if (text == "8086") options.hardware.cpu = platform::CpuClass::i8086;
   else if (text == "286") options.hardware.cpu = platform::CpuClass::i286;
-  else error = "--cpu must be 8086 or 286, not \"" + text + "\"";
+  else error = "--cpu must be 8086 or 286, not " + Quoted(text);
   return error.empty();
 }
 
@@ -47,7 +49,7 @@ bool ParseAdapter(const std::string& text, Options& options, std::string& error)
   if (text == "ega") options.hardware.adapter = platform::AdapterClass::Ega;
   else if (text == "cga") options.hardware.adapter = platform::AdapterClass::Cga;
   else if (text == "mono") options.hardware.adapter = platform::AdapterClass::Mono;
-  else error = "--adapter must be ega, cga or mono, not \"" + text + "\"";
+  else error = "--adapter must be ega, cga or mono, not " + Quoted(text);
   return error.empty();
 }
 
@@ -84,7 +86,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                                     [&](const FileOption& option) { return option.name == name; });
     if (file == std::end(kFileOptions) && name != "--drive" && name != "--cpu" && name != "--adapter" &&
         !IsPrinterOption(name)) {
-      error = "unknown option \"" + std::string(arg) + "\"";
+      error = "unknown option " + Quoted(arg);
       return std::nullopt;
     }
     std::string value;
@@ -99,7 +101,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (name == "--cpu") ok = ParseCpu(value, options, error);
     else if (name == "--adapter") ok = ParseAdapter(value, options, error);
     else if (IsPrinterOption(name)) ok = ParsePrinterOption(name, value, options.printer, error);
-    else options.*file->member = value;
+    else if (!(options.*file->member).empty()) {
+      // Only one of each is used: a second would silently win over the first.
+      error = std::string(name) + " is given twice";
+      ok = false;
+    } else options.*file->member = value;
     if (!ok) return std::nullopt;
   }
   if (options.help || options.version) return options;
@@ -137,9 +143,9 @@ std::string UsageText() {
          "  --version           show the version\n"
          "\n"
          "Script commands: key K, type TEXT, shift down|up, mouse X Y, press|release|click left|right,\n"
-         "wait MS, shot FILE; '#' starts a comment.\n"
+         "wait MS, shot FILE, signal term|hup; '#' starts a comment.\n"
          "Exit status of a headless run: 0 script done, 1 bad option, drive or file, 2 bad script\n"
-         "line, 3 not ended after 24 hours of virtual time.\n";
+         "line, 3 stalled (not ended after 24 hours of virtual time).\n";
 }
 
 }  // namespace kestrand::host

@@ -1,8 +1,11 @@
 #include "host/common/outputs.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <fstream>
 
+#include "host/common/printable.h"
 #include "platform/cp437.h"
 
 namespace kestrand::host {
@@ -74,6 +77,15 @@ bool WriteTones(const std::vector<Tone>& tones, const std::filesystem::path& fil
   std::string text;
   for (const Tone& tone : tones) text += Number(tone.frequency_hz) + " " + Number(tone.length_ticks) + "\n";
   return WriteFile(file, text);
+}
+
+std::string OutputFileProblem(const std::filesystem::path& file) {
+  std::error_code failure;
+  if (std::filesystem::is_directory(file, failure)) return "it is a folder";
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + Quoted(folder.string());
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder may not be written";
+  return {};
 }
 
 }  // namespace kestrand::host

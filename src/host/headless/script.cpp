@@ -1,10 +1,12 @@
 #include "host/headless/script.h"
 
 #include <cctype>
+#include <csignal>
 #include <charconv>
 #include <limits>
 
 #include "host/common/key_names.h"
+#include "host/common/printable.h"
 
 namespace kestrand::host {
 
@@ -44,6 +46,13 @@ Step Wait(uint64_t length_us) {
   Step step;
   step.kind = StepKind::Wait;
   step.length_us = length_us;
+  return step;
+}
+
+Step Signal(int signal) {
+  Step step;
+  step.kind = StepKind::Signal;
+  step.signal = signal;
   return step;
 }
 
@@ -109,7 +118,7 @@ class LineParser {
       // The key is taken as it stands, so that `key #` types a '#'.
       if (!arguments(1)) return "key needs one key: a character or a key name";
       const std::optional<platform::KeyStroke> key = ParseKey(words_[1]);
-      if (!key) return "unknown key \"" + std::string(words_[1]) + "\"";
+      if (!key) return "unknown key " + Quoted(words_[1]);
       steps.push_back(KeyPress(*key));
       return {};
     }
@@ -145,7 +154,13 @@ class LineParser {
       steps.push_back(Shot(std::string(words_[1])));
       return {};
     }
-    return "unknown command \"" + std::string(command) + "\"";
+    if (command == "signal") {
+      // The runner sends itself the signal, as a logout or a closing terminal would.
+      if (!arguments(1) || (words_[1] != "term" && words_[1] != "hup")) return "signal needs term or hup";
+      steps.push_back(Signal(words_[1] == "term" ? SIGTERM : SIGHUP));
+      return {};
+    }
+    return "unknown command " + Quoted(command);
   }
 
  private:
@@ -192,6 +207,13 @@ class LineParser {
 }  // namespace
 
 std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string& error) {
+  // An editor's mark of the encoding would read as part of the first command.
+  for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    if (text.starts_with(mark)) {
+      error = "script line 1: starts with a byte-order mark; save the script as UTF-8 without one";
+      return std::nullopt;
+    }
+  }
   std::vector<Step> steps;
   int number = 0;
   while (!text.empty()) {
@@ -202,13 +224,34 @@ std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string&
     if (line.ends_with('\r')) line.remove_suffix(1);
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     if (line.empty() || line.front() == '#') continue;
+    const size_t first_new = steps.size();
     const std::string complaint = LineParser(line).parse(steps);
+    for (size_t i = first_new; i < steps.size(); ++i) steps[i].line = number;
     if (!complaint.empty()) {
-      error = "script line " + std::to_string(number) + ": " + complaint + ": " + std::string(line);
+      error = "script line " + std::to_string(number) + ": " + complaint + ": " + Quoted(line);
       return std::nullopt;
     }
   }
   return steps;
+}
+
+}  // namespace kestrand::host
+
+namespace kestrand::host {
+
+std::string_view ScriptLine(std::string_view text, int number) {
+  for (int at = 1; !text.empty(); ++at) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (at == number) {
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+      return line;
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return {};
 }
 
 }  // namespace kestrand::host

@@ -10,7 +10,7 @@
 
 namespace kestrand::host {
 
-enum class StepKind { Key, Shift, MouseMove, Button, Wait, Shot };
+enum class StepKind { Key, Shift, MouseMove, Button, Wait, Shot, Signal };
 
 // What one script line asks of the host, in the order the host carries it out; each
 // kind uses the fields named beside it.
@@ -22,6 +22,8 @@ struct Step {
   int x = 0, y = 0;                                                 // MouseMove
   uint64_t length_us = 0;                                           // Wait
   std::string file;                                                 // Shot
+  int signal = 0;                                                   // Signal
+  int line = 0;  // the script line it comes from, counted from 1
 };
 
 // A click is a press and, this much later, the release.
@@ -31,5 +33,8 @@ inline constexpr uint64_t kClickHoldUs = 10'000;
 // wait and a release). A malformed line gives nothing and an error naming its number
 // and text.
 std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string& error);
+
+// Line `number` (from 1) of the script, leading blanks dropped; empty past the end.
+std::string_view ScriptLine(std::string_view text, int number);
 
 }  // namespace kestrand::host

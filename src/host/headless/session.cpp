@@ -1,7 +1,9 @@
 #include "host/headless/session.h"
 
 #include "host/common/drives.h"
+#include "host/common/end_signals.h"
 #include "host/common/outputs.h"
+#include "host/common/printable.h"
 #include "host/common/png_writer.h"
 #include "host/printer/make_printer.h"
 
@@ -20,6 +22,22 @@ std::vector<std::string> WriteOutputs(const Options& options, const ScriptRun& r
   return failed;
 }
 
+// Output files are checked before the run, so that a long run is not lost to a typo.
+bool OutputsWritable(const Options& options, const std::vector<Step>& steps, std::string& error) {
+  std::vector<std::string> files = {options.screenshot, options.text, options.plane1, options.tones};
+  for (const Step& step : steps) {
+    if (step.kind == StepKind::Shot) files.push_back(step.file);
+  }
+  for (const std::string& file : files) {
+    if (file.empty()) continue;
+    if (const std::string problem = OutputFileProblem(file); !problem.empty()) {
+      error = "cannot write " + Quoted(file) + ": " + problem;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 ScriptRun RunScript(const std::string& script_text, const Options& options, const ProgramEntry& program) {
@@ -35,17 +53,31 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
     run.message = error;
     return run;
   }
-  if (!MapDrives(options, run.pc->dos, error)) {
+  if (!MapDrives(options, run.pc->dos, error) || !OutputsWritable(options, *steps, error)) {
     run.exit_code = 1;
     run.message = error;
     return run;
   }
   try {
-    program(*run.pc);
+    const EndSignals signals(false);
+    if (program) {
+      program(*run.pc);
+    } else {
+      Kestrand kestrand(*run.pc);
+      run.host->watch(kestrand);
+      kestrand.run();
+    }
   } catch (const platform::PowerOff& off) {
     run.exit_code = off.exit_code;
   }
-  if (run.exit_code == 3) run.message = "the run did not end within 24 hours of virtual time";
+  if (const auto& ending = run.host->ending()) {
+    run.message = ending->message;
+  } else if (run.exit_code == 3) {
+    const int line = run.host->current_line();
+    run.message = (line > 0 ? "stalled at line " + std::to_string(line) + ": " + Quoted(ScriptLine(script_text, line))
+                            : std::string("stalled before the first line")) +
+                  " (not ended within 24 hours of virtual time)";
+  }
   run.tones = run.host->tones();
   std::vector<std::string> failed = run.host->failures();
   for (std::string& file : WriteOutputs(options, run)) failed.push_back(std::move(file));

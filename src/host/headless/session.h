@@ -12,7 +12,7 @@
 namespace kestrand::host {
 
 // What a script run leaves: the exit status (0 done, 1 bad drive or output file, 2 bad
-// script line, 3 still running after 24 virtual hours), its message, the tones, and the
+// script line, 3 stalled, still running after 24 virtual hours), its message, the tones, and the
 // machine as the program left it, for tests to inspect.
 struct ScriptRun {
   int exit_code = 0;
@@ -25,8 +25,8 @@ struct ScriptRun {
 using ProgramEntry = std::function<void(platform::Pc&)>;
 
 // Runs a program (the real one unless a test gives its own) against script text on a
-// virtual clock, with the drives, hardware and output files of the options.
-ScriptRun RunScript(const std::string& script_text, const Options& options,
-                    const ProgramEntry& program = RunKestrand);
+// virtual clock, with the drives, hardware and output files of the options. SIGTERM and
+// SIGHUP end the run, the real program writing a rescue copy of unsaved changes first.
+ScriptRun RunScript(const std::string& script_text, const Options& options, const ProgramEntry& program = {});
 
 }  // namespace kestrand::host

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ending.h"
+#include "app/kestrand.h"
 #include "host/common/tone.h"
 #include "host/headless/script.h"
 #include "platform/host.h"
@@ -14,11 +17,14 @@ inline constexpr uint64_t kPollStepUs = 100;
 inline constexpr uint64_t kRunLimitUs = 24ull * 60 * 60 * 1'000'000;
 
 // A host on a virtual clock that plays a script into the PC as the program polls.
-// Every poll moves the clock on a little, so every waiting loop of the program ends.
+// Every poll moves the clock on a little, so every waiting loop of the program ends;
+// where nothing can happen for a while, the clock jumps, so no run takes long.
 class VirtualClockHost : public platform::Host {
  public:
   explicit VirtualClockHost(std::vector<Step> steps) : steps_(std::move(steps)) {}
   void attach(platform::Pc& pc) { pc_ = &pc; }
+  // The program to ask for a rescue copy when the runner is ended by a signal.
+  void watch(ProgramStatus& program) { program_ = &program; }
 
   void poll(platform::PollKind kind) override;
   uint64_t now_us() const override { return now_us_; }
@@ -28,9 +34,17 @@ class VirtualClockHost : public platform::Host {
   // Screenshots of `shot` lines that could not be written.
   const std::vector<std::string>& failures() const { return failures_; }
   bool script_done() const { return next_ == steps_.size() && !waiting_; }
+  // The script line the run has got to: the line under way or next, or the last one once
+  // all have run; 0 for a script without steps.
+  int current_line() const;
+  // How the run ended when a signal ended it: set before the power went off.
+  const std::optional<Ending>& ending() const { return ending_; }
 
  private:
+  void advance_clock(platform::PollKind kind);
   void run_steps();
+  // Whether the next step may run now; a key unread holds back what follows it.
+  bool may_run(const Step& step) const;
   // Carries out one step; false when it has to wait for a later poll.
   bool run(const Step& step);
 
@@ -39,7 +53,17 @@ class VirtualClockHost : public platform::Host {
   bool waiting_ = false;
   uint64_t wait_end_us_ = 0;
   uint64_t now_us_ = 0;
+  // Polls since anything changed (a step ran, the program took a key), and the clock's
+  // stride once nothing has for long.
+  uint64_t quiet_polls_ = 0;
+  uint64_t idle_stride_us_ = kPollStepUs;
+  // Mouse polls since the last keyboard poll: a loop that reads only the mouse.
+  uint64_t mouse_only_polls_ = 0;
+  uint64_t mouse_polls_in_a_row_ = 0;
+  bool key_unread_ = false;
   platform::Pc* pc_ = nullptr;
+  ProgramStatus* program_ = nullptr;
+  std::optional<Ending> ending_;
   std::vector<Tone> tones_;
   std::vector<std::string> failures_;
 };

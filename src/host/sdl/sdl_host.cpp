@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/ending.h"
+#include "host/common/end_signals.h"
 #include "host/common/png_writer.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
 #include "host/sdl/pointer_overlay.h"
+#include "host/sdl/quit_question.h"
 #include "host/sdl/screenshot_name.h"
 #include "platform/clock.h"
 
@@ -54,28 +57,11 @@ std::optional<MouseButtonId> ButtonOf(uint8_t sdl_button) {
   }
 }
 
-bool ConfirmQuit(SDL_Window* window) {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {0, 1, "Quit"},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
-  };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "Kestrand",
-                               "The drawing has unsaved changes. Quit anyway?", 2, buttons, nullptr};
-  int choice = 0;
-  if (SDL_ShowMessageBox(&box, &choice) != 0) {
-    // Without the question the work would go unasked; keep running instead.
-    std::cerr << "kestrand: cannot ask before closing (" << SDL_GetError()
-              << "); save the drawing or leave it in the program first\n";
-    return false;
-  }
-  return choice == 1;
-}
-
 }  // namespace
 
 SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()), frame_(std::make_unique<platform::Frame>()) {}
 
-void SdlHost::attach(platform::Pc& pc, const ProgramStatus& program, Display& display, SpeakerAudio& audio) {
+void SdlHost::attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio) {
   pc_ = &pc;
   program_ = &program;
   display_ = &display;
@@ -92,7 +78,18 @@ void SdlHost::tone(double frequency_hz, double length_ticks) {
   audio_->play(frequency_hz, length_ticks / platform::kTicksPerSecond);
 }
 
+void SdlHost::end_if_signalled() {
+  const int signal = EndSignals::ending();
+  if (signal == 0) return;
+  const Ending ending = EndForSignal(program_, signal);
+  if (!ending.message.empty()) std::cerr << "kestrand: " << ending.message << std::endl;
+  throw platform::PowerOff{ending.exit_code};
+}
+
 void SdlHost::poll(platform::PollKind kind) {
+  end_if_signalled();
+  // Ctrl-C in the terminal asks as closing the window does.
+  if (EndSignals::take_interrupt()) close_requested();
   bool events = drain_events();
   audio_->settle();
   present_if_due(now_us());
@@ -197,7 +194,9 @@ void SdlHost::move_pointer(int window_x, int window_y) {
 }
 
 void SdlHost::close_requested() {
-  if (program_->unsaved_changes() && !ConfirmQuit(display_->window())) {
+  const bool quit = !program_->unsaved_changes() || AskQuitAnyway(display_->window());
+  end_if_signalled();
+  if (!quit) {
     picture_stale_ = true;
     return;
   }

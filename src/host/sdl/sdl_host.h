@@ -21,8 +21,9 @@ namespace kestrand::host {
 class SdlHost final : public platform::Host {
  public:
   SdlHost();
-  // `program` answers whether closing the window would lose changes.
-  void attach(platform::Pc& pc, const ProgramStatus& program, Display& display, SpeakerAudio& audio);
+  // `program` answers whether closing the window would lose changes, and writes the
+  // rescue copy when a signal ends it.
+  void attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio);
 
   void poll(platform::PollKind kind) override;
   uint64_t now_us() const override;
@@ -48,6 +49,8 @@ class SdlHost final : public platform::Host {
   void key_down(const SDL_KeyboardEvent& key);
   void move_pointer(int window_x, int window_y);
   void close_requested();
+  // On SIGTERM or SIGHUP: the rescue copy of unsaved changes, then the end.
+  void end_if_signalled();
   void take_screenshot();
   Shown wanted(uint64_t now) const;
   void present_if_due(uint64_t now);
@@ -55,7 +58,7 @@ class SdlHost final : public platform::Host {
 
   std::chrono::steady_clock::time_point start_;
   platform::Pc* pc_ = nullptr;
-  const ProgramStatus* program_ = nullptr;
+  ProgramStatus* program_ = nullptr;
   Display* display_ = nullptr;
   SpeakerAudio* audio_ = nullptr;
   std::unique_ptr<platform::Frame> frame_;

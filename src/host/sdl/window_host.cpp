@@ -1,9 +1,12 @@
 #include "host/sdl/window_host.h"
 
+#include <SDL.h>
+
 #include <iostream>
 
 #include "app/kestrand.h"
 #include "host/common/drives.h"
+#include "host/common/end_signals.h"
 #include "host/common/outputs.h"
 #include "host/printer/make_printer.h"
 #include "host/sdl/audio.h"
@@ -40,6 +43,9 @@ int RunWindow(const Options& options) {
     std::cerr << "kestrand: " << error << "\n";
     return 1;
   }
+  // Ours before SDL starts, so that SDL leaves SIGTERM and SIGINT to us.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const EndSignals signals(true);
   const auto display = Display::Open(error);
   if (!display) {
     std::cerr << "kestrand: cannot open a window (" << error << "); use --headless to run without a display\n";

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "drawfile/file_layout.h"
+#include "drawfile/image_block.h"
+#include "support/script_run.h"
+
+namespace kestrand::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A 16-foot drawing with one line in it, not saved.
+const std::string kChanged = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey Right\nkey L\n";
+
+std::array<uint8_t, drawfile::kImageBytes> DrawingOf(platform::Video& video) {
+  std::array<uint8_t, drawfile::kImageBytes> image{};
+  drawfile::ReadDrawingImage(video, image);
+  return image;
+}
+
+// The file must load as the drawing the run left: its picture, scale and name.
+void ExpectRescueOf(const host::ScriptRun& run, const std::string& bytes, const std::string& base_name) {
+  std::array<uint8_t, drawfile::kImageBytes> image{};
+  const std::vector<uint8_t> file(bytes.begin(), bytes.end());
+  const drawfile::ParsedDrawing parsed = drawfile::ParseDrawingFile(file, image);
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_EQ(parsed.scale.screen_width, 16);
+  EXPECT_EQ(parsed.scale.unit_mark, '\'');
+  EXPECT_EQ(image, DrawingOf(run.pc->video));
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), drawfile::NameField(base_name));
+}
+
+TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) {
+  TempFolder drive;
+  const host::ScriptRun first = RunOnDrive(drive, kChanged + "signal term\nkey L\n");
+  EXPECT_EQ(first.exit_code, 0);
+  EXPECT_THAT(first.message, HasSubstr("ended by SIGTERM"));
+  EXPECT_THAT(first.message, HasSubstr((drive.path() / "RESCUE01.KTR").string()));
+  ExpectRescueOf(first, drive.read("RESCUE01.KTR"), "RESCUE01");
+
+  // Earlier copies, a read-only one among them, stay as they are.
+  drive.write("RESCUE02.KTR", "not a drawing");
+  std::filesystem::permissions(drive.path() / "RESCUE02.KTR", std::filesystem::perms::owner_read);
+  const std::string earlier = drive.read("RESCUE01.KTR");
+  const host::ScriptRun second = RunOnDrive(drive, kChanged + "key Down\nkey L\nsignal hup\n");
+  EXPECT_EQ(second.exit_code, 0);
+  EXPECT_THAT(second.message, HasSubstr("ended by SIGHUP"));
+  ExpectRescueOf(second, drive.read("RESCUE03.KTR"), "RESCUE03");
+  EXPECT_EQ(drive.read("RESCUE01.KTR"), earlier);
+  EXPECT_EQ(drive.read("RESCUE02.KTR"), "not a drawing");
+  std::filesystem::permissions(drive.path() / "RESCUE02.KTR", std::filesystem::perms::owner_all);
+}
+
+TEST(RescueCopy, WithNothingToLoseTheRunEndsAtOnceAndWritesNothing) {
+  for (const std::string before : {"", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\n"}) {
+    TempFolder drive;
+    const host::ScriptRun run = RunOnDrive(drive, before + "signal term\nkey N\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.message, "");
+    EXPECT_TRUE(std::filesystem::is_empty(drive.path())) << before;
+  }
+}
+
+TEST(RescueCopy, WhenNoNameIsFreeTheRunSaysTheDrawingIsLost) {
+  TempFolder drive;
+  for (int n = 1; n <= 99; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "RESCUE%02d.KTR", n);
+    drive.write(name, "taken");
+  }
+  const host::ScriptRun run = RunOnDrive(drive, kChanged + "signal term\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_THAT(run.message, HasSubstr("could not be written"));
+}
+
+}  // namespace
+}  // namespace kestrand::testing
