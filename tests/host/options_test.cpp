@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "host/common/options.h"
+#include "support/parse_options.h"
 
 namespace kestrand::host {
 namespace {
 
-std::optional<Options> Parse(std::vector<std::string> args, std::string& error) {
-  args.insert(args.begin(), "kestrand");
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
-}
+using testing::Parse;
 
 TEST(Options, EveryOptionLandsInItsField) {
   std::string error;
