@@ -49,7 +49,11 @@ TEST(Soak, RandomScriptsEndCleanlyAndKeepTheirFilesInTheirFolder) {
   const uint64_t scripts = FromEnvironment("KESTRAND_SOAK_SCRIPTS", 40);
   const uint64_t first_seed = FromEnvironment("KESTRAND_SOAK_SEED", 1);
   const std::string locked = Drawing(3, 40, '\'', "LOCKED");
-  const std::set<std::string> outside_before = Listing(fs::current_path());
+  // The runs work in a folder of their own, so whatever one writes by a relative name
+  // lands there and shows, and nothing else the machine is doing can look like it.
+  TempFolder outside;
+  const fs::path previous = fs::current_path();
+  fs::current_path(outside.path());
   std::map<int, int> statuses;
   size_t lines = 0;
   double slowest = 0;
@@ -85,7 +89,8 @@ TEST(Soak, RandomScriptsEndCleanlyAndKeepTheirFilesInTheirFolder) {
     fs::permissions(drive / "LOCKED.KTR", fs::perms::owner_all);
     if (::testing::Test::HasFailure()) break;
   }
-  EXPECT_EQ(Listing(fs::current_path()), outside_before) << "a run wrote into the current folder";
+  fs::current_path(previous);
+  EXPECT_EQ(Listing(outside.path()), std::set<std::string>{}) << "a run wrote into the current folder";
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "soak: " << scripts << " scripts from seed " << first_seed << ", " << lines << " lines, statuses";
   for (const auto& [status, count] : statuses) std::cout << " " << status << " x" << count;
