@@ -17,8 +17,12 @@ namespace kestrand::platform {
 
 namespace {
 
+// A run, and the run of the row it was found from (`from_dy` 0 for the seed's): that row
+// is all painted and visited over the parent's extent, so only the rest needs looking at.
 struct Run {
   int16_t y, x1, x2;
+  int16_t parent_x1, parent_x2;
+  int8_t from_dy;
 };
 
 constexpr int kWordPx = 64;
@@ -83,7 +87,7 @@ bool Graphics::paint(float x, float y, std::span<const uint8_t> tile, uint8_t bo
 
   // The run through the open pixel (px, py): walked out to both sides, marked, painted
   // and stacked. Returns its last pixel.
-  auto take_run = [&](int px, int py) {
+  auto take_run = [&](int px, int py, const Run& parent) {
     int x1 = px, x2 = px, count = 0;
     while (x1 > clip_x1_) {
       const int run = std::countr_one(open_leftwards(x1 - 1, py, count));
@@ -100,29 +104,42 @@ bool Graphics::paint(float x, float y, std::span<const uint8_t> tile, uint8_t bo
     for (size_t p = 0; p < 4; ++p) {
       FillBits(planes[p] + size_t(py) * kBytesPerRow, x1, x2, row_at + p < tile.size() ? tile[row_at + p] : 0);
     }
-    stack.push_back({int16_t(py), int16_t(x1), int16_t(x2)});
+    stack.push_back({int16_t(py), int16_t(x1), int16_t(x2), parent.x1, parent.x2, int8_t(py - parent.y)});
     return x2;
   };
 
+  // Each open pixel of row ny between x1 and x2 starts a run of its own, unless an earlier
+  // one already took it in.
+  auto take_runs_between = [&](int x1, int x2, int ny, const Run& parent) {
+    int count = 0;
+    for (int px = x1; px <= x2;) {
+      uint64_t open = open_rightwards(px, ny, count);
+      count = std::min(count, x2 - px + 1);
+      if (count < kWordPx) open &= ~(~uint64_t(0) >> count);
+      if (open == 0) {
+        px += count;
+        continue;
+      }
+      px = take_run(px + std::countl_zero(open), ny, parent) + 1;
+    }
+  };
+
   int count = 0;
-  if (open_rightwards(seed.x, seed.y, count) >> 63) take_run(seed.x, seed.y);
+  if (open_rightwards(seed.x, seed.y, count) >> 63) {
+    take_run(seed.x, seed.y, Run{int16_t(seed.y), 0, -1, 0, -1, 0});
+  }
   while (!stack.empty()) {
     const Run run = stack.back();
     stack.pop_back();
-    for (int ny : {run.y - 1, run.y + 1}) {
+    for (int dy : {-1, 1}) {
+      const int ny = run.y + dy;
       if (ny < clip_y1_ || ny > clip_y2_) continue;
-      // Each open pixel above or below the run starts a run of its own, unless an earlier
-      // one already took it in.
-      for (int px = run.x1; px <= run.x2;) {
-        uint64_t open = open_rightwards(px, ny, count);
-        count = std::min(count, run.x2 - px + 1);
-        if (count < kWordPx) open &= ~(~uint64_t(0) >> count);
-        if (open == 0) {
-          px += count;
-          continue;
-        }
-        px = take_run(px + std::countl_zero(open), ny) + 1;
+      if (dy != -run.from_dy) {
+        take_runs_between(run.x1, run.x2, ny, run);
+        continue;
       }
+      take_runs_between(run.x1, std::min<int>(run.x2, run.parent_x1 - 1), ny, run);
+      take_runs_between(std::max<int>(run.x1, run.parent_x2 + 1), run.x2, ny, run);
     }
   }
   video_.touch();
