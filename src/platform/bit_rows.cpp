@@ -7,15 +7,6 @@ namespace kestrand::platform {
 
 namespace {
 
-// Eight row bytes as one number, the leftmost pixel in the top bit, so that a shift of
-// the number moves pixels along the row.
-uint64_t LoadPixels(const uint8_t* at) {
-  uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-  return word;
-}
-
 void StorePixels(uint8_t* at, uint64_t word) {
   if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
   std::memcpy(at, &word, sizeof word);

@@ -1,6 +1,7 @@
 // Runs of pixels inside one row of a plane, eight to a byte, most significant bit
 // leftmost: the masks, merges and shifted copies that let primitives work a byte at a time.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,15 @@ namespace kestrand::platform {
 constexpr uint8_t SpanMask(int from, int to) { return uint8_t((0xFF >> from) & (0xFF << (7 - to))); }
 
 constexpr uint8_t Merge(uint8_t byte, uint8_t value, uint8_t mask) { return uint8_t((byte & ~mask) | (value & mask)); }
+
+// Eight row bytes as one number, the leftmost pixel in the top bit, so that a shift of
+// the number moves pixels along the row.
+inline uint64_t LoadPixels(const uint8_t* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+  return word;
+}
 
 constexpr size_t BytesForPixels(int width_px) { return size_t(width_px + 7) / 8; }
 

@@ -7,7 +7,6 @@
 // open, leftmost pixel in the top bit.
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <vector>
 
 #include "platform/bit_rows.h"
@@ -31,11 +30,7 @@ constexpr int kWordPx = 64;
 // row's end read as 0.
 uint64_t LoadWord(const uint8_t* row, int column) {
   uint64_t word = 0;
-  if (column + 8 <= kBytesPerRow) {
-    std::memcpy(&word, row + column, 8);
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    return word;
-  }
+  if (column + 8 <= kBytesPerRow) return LoadPixels(row + column);
   for (int i = 0; i < 8; ++i) word = word << 8 | (column + i < kBytesPerRow ? row[column + i] : 0);
   return word;
 }
