@@ -46,6 +46,7 @@ class ClickLatency : public WindowFixture {
     if (IsSkipped() || HasFatalFailure()) return;
     // A new drawing 16 feet wide.
     keys("n 1 6 Return f space");
+    settle(0.2);  // half a second in all, as the editor needs on a slow or instrumented build
     const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
     ASSERT_TRUE(geometry);
     const int width = ShellValue(*geometry, "WIDTH"), height = ShellValue(*geometry, "HEIGHT");
