@@ -108,3 +108,90 @@ export function runHeadless(script, files = {}) {
   execFileSync(binary, ["--headless", "--script", "script.txt", "--screenshot", "headless.png"], { cwd: folder });
   return folder;
 }
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The browser's names for the runner's key names.
+const keyNames = {
+  Enter: "Enter", Esc: "Escape", Backspace: "Backspace", Tab: "Tab", Space: "Space", Up: "ArrowUp", Down: "ArrowDown",
+  Left: "ArrowLeft", Right: "ArrowRight", Home: "Home", End: "End", PgUp: "PageUp", PgDn: "PageDown", Ins: "Insert",
+  Del: "Delete",
+};
+const browserKey = (name) => keyNames[name] || (/^F\d+$/.test(name) ? name : /^[A-Za-z]$/.test(name) ? `Key${name.toUpperCase()}` : /^\d$/.test(name) ? `Digit${name}` : name);
+
+// The page point nearest a picture pixel's centre, at whatever size the canvas is shown.
+// Mouse events carry whole page pixels, so the point is whole too.
+export async function pixelOnPage(page, x, y) {
+  const box = await (await page.$("#screen")).boundingBox();
+  return { x: Math.round(box.x + (x + 0.5) * box.width / 640), y: Math.round(box.y + (y + 0.5) * box.height / 350) };
+}
+
+// Plays the headless runner's script lines (key, type, mouse, click, wait) as real input.
+export async function play(page, script) {
+  for (const line of script.split("\n").map((l) => l.trim()).filter(Boolean)) {
+    const [command, ...rest] = line.split(" ");
+    const argument = rest.join(" ");
+    if (command === "type") {
+      await page.keyboard.type(argument);
+    } else if (command === "key") {
+      const combination = /^(Alt|Ctrl|Shift)-(.+)$/.exec(argument);
+      if (combination) {
+        const modifier = combination[1] === "Ctrl" ? "Control" : combination[1];
+        await page.keyboard.down(modifier);
+        await page.keyboard.press(browserKey(combination[2]));
+        await page.keyboard.up(modifier);
+      } else if (argument.length === 1) {
+        await page.keyboard.press(argument);
+      } else {
+        await page.keyboard.press(browserKey(argument));
+      }
+    } else if (command === "mouse") {
+      const at = await pixelOnPage(page, Number(rest[0]), Number(rest[1]));
+      await page.mouse.move(at.x, at.y);
+    } else if (command === "click") {
+      const button = rest[0];
+      await page.mouse.down({ button });
+      await sleep(10);
+      await page.mouse.up({ button });
+    } else if (command === "wait") {
+      await sleep(Number(argument));
+    } else {
+      throw new Error(`no such script line: ${line}`);
+    }
+  }
+  await settle(page);
+}
+
+// Until the program has taken every event and had time to show what they did.
+export async function settle(page) {
+  await page.waitForFunction(() => window.kestrandPage.kestrand.events.length === 0, { polling: 10 });
+  await sleep(400);
+}
+
+// Pixels that differ between two RGB pictures of 640 x 350, leaving out a box of
+// `skip` = {x, y, size} (the mouse pointer, which screenshots never show).
+export function differingPixels(a, b, skip = null) {
+  let differing = 0, first = null;
+  for (let y = 0; y < 350; ++y) {
+    for (let x = 0; x < 640; ++x) {
+      if (skip && x >= skip.x - skip.size && x <= skip.x + skip.size && y >= skip.y - skip.size && y <= skip.y + skip.size) continue;
+      const i = (y * 640 + x) * 3;
+      if (a[i] === b[i] && a[i + 1] === b[i + 1] && a[i + 2] === b[i + 2]) continue;
+      if (differing++ === 0) first = { x, y };
+    }
+  }
+  return { differing, first };
+}
+
+// A file the browser downloaded, once it is complete.
+export async function downloaded(session, name, timeout = 10000) {
+  const file = join(session.downloads, name);
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    if (existsSync(file)) return readFileSync(file);
+    await sleep(50);
+  }
+  throw new Error(`${name} was not downloaded`);
+}
+
+export { sleep };
