@@ -32,8 +32,9 @@ export async function serveSite(folder = site) {
 
 // Chromium with a profile of its own (removed at close), downloads into a folder of
 // the test's, and every console error and page error collected.
-export async function openBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), "kestrand-chromium-"));
+// A profile given is kept: a second browser on it sees what the first one stored.
+export async function openBrowser(kept = null) {
+  const profile = kept || mkdtempSync(join(tmpdir(), "kestrand-chromium-"));
   const downloads = mkdtempSync(join(tmpdir(), "kestrand-downloads-"));
   const args = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -44,10 +45,19 @@ export async function openBrowser() {
   const errors = [];
   const close = async () => {
     await browser.close();
-    rmSync(profile, { recursive: true, force: true });
+    if (!kept) rmSync(profile, { recursive: true, force: true });
     rmSync(downloads, { recursive: true, force: true });
   };
-  return { browser, errors, downloads, close };
+  // The browser killed outright, as a crash would end it; the profile stays for the next.
+  const kill = async () => {
+    const child = browser.process();
+    const gone = new Promise((resolve) => child.once("exit", resolve));
+    child.kill("SIGKILL");
+    await gone;
+    rmSync(downloads, { recursive: true, force: true });
+    return profile;
+  };
+  return { browser, errors, downloads, profile, close, kill };
 }
 
 // A tab on the page, watched for errors, with downloads going to the test's folder.
