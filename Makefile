@@ -70,7 +70,7 @@ bench: build
 # The page: the same program layers built with Emscripten into $(WEB_BUILD)/site.
 web-deps:
 	@tools/install-deps.sh web
-	npm ci --no-audit --no-fund --loglevel=error
+	@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --loglevel=error
 
 web: web-deps
 	@mkdir -p $(WEB_BUILD)

@@ -3,7 +3,7 @@
 # "web", those of the page and its browser tests.
 set -euo pipefail
 if [ "${1:-}" = web ]; then
-  packages=(build-essential cmake zlib1g-dev console-setup-linux emscripten node-acorn chromium python3)
+  packages=(build-essential cmake zlib1g-dev console-setup-linux emscripten node-acorn chromium python3 poppler-utils)
   # Node.js and npm from Debian, unless a Node.js of its own is already there.
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
