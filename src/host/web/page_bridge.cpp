@@ -34,12 +34,10 @@ EM_ASYNC_JS(int, kestrand_page_print,
 
 EM_JS(void, kestrand_page_ended, (), { Module.kestrand.programEnded(); });
 
-EM_JS(int, kestrand_page_events_waiting, (), { return Module.kestrand.events.length; });
-
 // Fills the event's fields: kind, modifiers, character, repeat, button, x and y times 256,
 // then the code into code_out; 0 when the queue is empty.
 EM_JS(int, kestrand_page_take_event, (int32_t* fields, char* code_out, int code_size), {
-  const event = Module.kestrand.events.shift();
+  const event = Module.kestrand.events.take();
   if (!event) return 0;
   const at = fields >> 2;
   HEAP32[at] = event.kind;
@@ -73,8 +71,6 @@ bool PageOfferPrint(const int32_t* runs, const int32_t* page_runs, size_t pages)
 }
 
 void PageProgramEnded() { kestrand_page_ended(); }
-
-bool PageEventsWaiting() { return kestrand_page_events_waiting() != 0; }
 
 std::optional<PageEvent> TakePageEvent() {
   int32_t fields[7] = {};

@@ -22,7 +22,5 @@ struct PageEvent {
 
 // The oldest event the page holds, taken off its queue.
 std::optional<PageEvent> TakePageEvent();
-// Whether the page holds events the host has not taken.
-bool PageEventsWaiting();
 
 }  // namespace kestrand::host

@@ -69,14 +69,14 @@ void WebHost::poll(platform::PollKind kind) {
   // Removals and renames reach the browser's storage before the program shows its next
   // screen; saves have been synced by their own flush already.
   if (PageDriveChanged()) PageSyncDrive();
-  bool events = deliver();
-  paint_if_due(now_us());
-  const uint64_t now = now_us();
+  uint64_t now = now_us();
+  bool events = deliver(now);
+  paint_if_due(now);
   if (!events && ++idle_polls_ >= kBusyPolls) {
     PageWait(wait_ms(now, LongestSleepUs(kind)));
-    last_yield_us_ = now_us();
-    events = deliver();
-    paint_if_due(now_us());
+    now = last_yield_us_ = now_us();
+    events = deliver(now);
+    paint_if_due(now);
   } else if (now - last_yield_us_ >= kLongestBusyUs) {
     PageWait(0);
     last_yield_us_ = now_us();
@@ -88,16 +88,16 @@ void WebHost::poll(platform::PollKind kind) {
 // Hands queued events to the devices in order, as far as the program can take them now:
 // a key waits until the keyboard buffer is empty, so each key meets the shift state it
 // was typed with, and a release waits while its press is still fresh.
-bool WebHost::deliver() {
+bool WebHost::deliver(uint64_t now) {
   bool any = false;
   for (;;) {
     if (!held_) held_ = TakePageEvent();
     if (!held_) break;
     const PageEvent& event = *held_;
     if (event.kind == PageEvent::Kind::KeyDown && !pc_->keyboard.buffer_empty()) break;
-    if (event.kind == PageEvent::Kind::Release && press_is_fresh()) break;
+    if (event.kind == PageEvent::Kind::Release && press_is_fresh(now)) break;
     if (event.kind == PageEvent::Kind::Press) {
-      press_us_ = now_us();
+      press_us_ = now;
       mouse_polls_since_press_ = 0;
     }
     handle(event);
@@ -107,8 +107,8 @@ bool WebHost::deliver() {
   return any;
 }
 
-bool WebHost::press_is_fresh() const {
-  return mouse_polls_since_press_ < kPressSeenPolls && now_us() - press_us_ < kLongestPressHoldUs;
+bool WebHost::press_is_fresh(uint64_t now) const {
+  return mouse_polls_since_press_ < kPressSeenPolls && now - press_us_ < kLongestPressHoldUs;
 }
 
 void WebHost::handle(const PageEvent& event) {

@@ -36,10 +36,10 @@ class WebHost final : public platform::Host {
     bool operator==(const Shown&) const = default;
   };
 
-  bool deliver();
+  bool deliver(uint64_t now);
   void handle(const PageEvent& event);
   void key_down(const PageEvent& event);
-  bool press_is_fresh() const;
+  bool press_is_fresh(uint64_t now) const;
   Shown wanted(uint64_t now) const;
   void paint_if_due(uint64_t now);
   int wait_ms(uint64_t now, uint64_t longest_us) const;

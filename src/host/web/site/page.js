@@ -29,8 +29,23 @@
   let yielded = null;
   channel.port1.onmessage = () => { const resolve = yielded; yielded = null; if (resolve) resolve(); };
 
+  // Input in arrival order; taken from the front without moving what is behind it, so a
+  // burst of thousands of events costs no more per event than one.
+  const events = {
+    items: [],
+    head: 0,
+    push(event) { this.items.push(event); },
+    take() {
+      if (this.head === this.items.length) return undefined;
+      const event = this.items[this.head++];
+      if (this.head === this.items.length) { this.items = []; this.head = 0; }
+      return event;
+    },
+    get length() { return this.items.length - this.head; },
+  };
+
   const kestrand = {
-    events: [],
+    events,
     wait(ms) {
       if (this.events.length) return Promise.resolve();
       if (ms <= 0) return new Promise((resolve) => { yielded = resolve; channel.port2.postMessage(0); });
@@ -116,7 +131,8 @@
     event.preventDefault();
     event.stopPropagation();
     if (kind === 1) held.add(event.code); else held.delete(event.code);
-    const single = [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
+    const first = event.key.codePointAt(0);
+    const single = event.key.length === (first > 0xffff ? 2 : 1) ? first : 0;
     queue({ kind, code: event.code, character: single, modifiers: modifiers(event), repeat: event.repeat });
   }
   window.addEventListener("keydown", (event) => { startAudio(); key(1, event); }, true);
