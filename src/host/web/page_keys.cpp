@@ -53,18 +53,22 @@ SDL_Scancode ScancodeOf(std::string_view code) {
 
 }  // namespace
 
-SDL_Keysym PageKeysym(std::string_view code, char key_letter, uint32_t modifiers) {
+uint16_t PageKeyModifiers(uint32_t modifiers) {
   namespace mod = page_modifier;
-  SDL_Keysym sym{};
-  sym.scancode = ScancodeOf(code);
-  if (key_letter >= 'a' && key_letter <= 'z') sym.sym = SDL_Keycode(key_letter);
   uint16_t flags = 0;
   if (modifiers & mod::kLeftShift) flags |= KMOD_LSHIFT;
   if (modifiers & mod::kRightShift) flags |= KMOD_RSHIFT;
   if (modifiers & mod::kCtrl) flags |= KMOD_LCTRL;
   if (modifiers & mod::kAlt) flags |= KMOD_LALT;
   if (modifiers & mod::kNumLock) flags |= KMOD_NUM;
-  sym.mod = flags;
+  return flags;
+}
+
+SDL_Keysym PageKeysym(std::string_view code, char key_letter, uint32_t modifiers) {
+  SDL_Keysym sym{};
+  sym.scancode = ScancodeOf(code);
+  if (key_letter >= 'a' && key_letter <= 'z') sym.sym = SDL_Keycode(key_letter);
+  sym.mod = PageKeyModifiers(modifiers);
   return sym;
 }
 

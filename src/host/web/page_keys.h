@@ -15,5 +15,7 @@ inline constexpr uint32_t kLeftShift = 1, kRightShift = 2, kCtrl = 4, kAlt = 8, 
 // that both hosts give the program the same keystrokes for the same keys. `key_letter`
 // is the letter the layout puts there (0 when it types none).
 SDL_Keysym PageKeysym(std::string_view code, char key_letter, uint32_t modifiers);
+// The page's modifier flags as SDL's.
+uint16_t PageKeyModifiers(uint32_t modifiers);
 
 }  // namespace kestrand::host

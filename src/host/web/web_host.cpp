@@ -117,7 +117,7 @@ void WebHost::handle(const PageEvent& event) {
       key_down(event);
       break;
     case PageEvent::Kind::KeyUp:
-      pc_->keyboard.set_shift_flags(ShiftFlags(PageKeysym(event.code.data(), 0, event.modifiers).mod));
+      pc_->keyboard.set_shift_flags(ShiftFlags(PageKeyModifiers(event.modifiers)));
       break;
     case PageEvent::Kind::Move:
     case PageEvent::Kind::Press:
