@@ -116,6 +116,7 @@ test("drawings from the computer come into drive C under their DOS name, refusal
 });
 
 test("without the browser's storage the page says so and a save fails as on a full disk", async () => {
+  await page.close();
   const refused = await session.browser.newPage();
   refused.on("pageerror", (error) => session.errors.push(String(error)));
   await refused.evaluateOnNewDocument(() => Object.defineProperty(window, "indexedDB", { value: undefined }));
@@ -128,5 +129,18 @@ test("without the browser's storage the page says so and a save fails as on a fu
   await play(refused, "key Q\n");
   assert.ok(!(await refused.evaluate(() => window.kestrandPage.screenRow(3))).includes("New Drawing"), "Q left without asking");
   await refused.close();
+  assert.deepEqual(session.errors, []);
+});
+
+test("a second tab waits for the first, so two copies of drive C never overwrite each other", async () => {
+  page = await openPage(session, served.url);
+  const second = await session.browser.newPage();
+  await second.goto(served.url);
+  await second.waitForFunction(() => document.getElementById("message").textContent.includes("open in another tab"), { polling: 50 });
+  assert.equal(await second.evaluate(() => window.kestrandPage.screenRow(3)), "");
+  await page.close();
+  page = second;
+  await waitForText(page, 3, "New Drawing");
+  assert.equal(await page.$eval("#message", (m) => m.textContent), "");
   assert.deepEqual(session.errors, []);
 });

@@ -215,7 +215,20 @@
   // What the tests and the benchmark read: a screen row (1-25) as the program wrote it.
   const screenRow = (row) => (module ? module.UTF8ToString(module._kestrand_screen_row(row - 1)) : "");
   window.kestrandPage = { kestrand, drive, screenRow };
-  StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
+  const start = () => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
     .then((instance) => { module = instance; })
     .catch((error) => say(`Kestrand could not start: ${error}`));
+  // One tab at a time: each keeps a copy of drive C, and a second one's syncs would take
+  // away what the first had saved. The lock goes with the tab, so a reload gets it back.
+  if (navigator.locks) {
+    const waiting = setTimeout(() => say("Kestrand is open in another tab of this browser: it starts here once that tab is closed."), 500);
+    navigator.locks.request("kestrand-drive-c", () => {
+      clearTimeout(waiting);
+      say("");
+      start();
+      return new Promise(() => {});
+    });
+  } else {
+    start();
+  }
 })();
