@@ -3,7 +3,9 @@
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { canvasRgb, differingPixels, openBrowser, openPage, play, pngRgb, runHeadless, serveSite, waitForText } from "./browser.mjs";
+import {
+  canvasRgb, differingPixels, openBrowser, openPage, play, pngRgb, runHeadless, serveSite, sleep, waitForText,
+} from "./browser.mjs";
 
 let served, session, page;
 before(async () => {
@@ -72,4 +74,11 @@ test("keys through the dialog and the editor give the runner's frame, then mouse
   await play(page, mouse + rest);
   await assertCanvasMatchesRunner(keys + mouse + rest);
   assert.deepEqual(session.errors, []);
+});
+
+test("closing the tab over unsaved changes asks first, and staying keeps the drawing", async () => {
+  const asked = new Promise((resolve) => page.once("dialog", async (dialog) => { resolve(dialog.type()); await dialog.dismiss(); }));
+  await page.close({ runBeforeUnload: true });
+  assert.equal(await Promise.race([asked, sleep(5000).then(() => "no question")]), "beforeunload");
+  await assertCanvasMatchesRunner(keys + mouse + rest);
 });

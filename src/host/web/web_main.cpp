@@ -19,8 +19,14 @@ namespace {
 constexpr char kDriveFolder[] = "/kestrand/C";
 
 kestrand::platform::Pc* running_pc = nullptr;
+kestrand::ProgramStatus* running_program = nullptr;
 std::string row_text;
 }  // namespace
+
+// Whether closing the tab now would lose changes, for the browser's question before it goes.
+extern "C" EMSCRIPTEN_KEEPALIVE int kestrand_unsaved_changes() {
+  return running_program && running_program->unsaved_changes() ? 1 : 0;
+}
 
 // Row 0-24 of the screen as UTF-8, for the page's tests and benchmark to see what the
 // program shows without reading pixels.
@@ -49,6 +55,7 @@ int main() {
   Kestrand program(pc);
   web_host.attach(pc);
   running_pc = &pc;
+  running_program = &program;
   // The page never powers the PC off: the program ends only by its own QUIT.
   program.run();
   host::PageProgramEnded();

@@ -211,6 +211,15 @@
   });
   list.addEventListener("close", () => canvas.focus());
 
+  // As the window asks before it closes over unsaved changes, the browser asks before the
+  // tab goes (in its own words: browsers show no text of the page's).
+  window.addEventListener("beforeunload", (event) => {
+    if (module && module._kestrand_unsaved_changes()) {
+      event.preventDefault();
+      event.returnValue = "";
+    }
+  });
+
   canvas.focus();
   // What the tests and the benchmark read: a screen row (1-25) as the program wrote it.
   const screenRow = (row) => (module ? module.UTF8ToString(module._kestrand_screen_row(row - 1)) : "");
