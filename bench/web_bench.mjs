@@ -40,6 +40,19 @@ async function pageKeysMs(page) {
   }, steps);
 }
 
+// The browser's own share: the same events made and dispatched at an element nobody listens to.
+async function dispatchOnlyMs(page) {
+  return page.evaluate((steps) => {
+    const target = document.createElement("div");
+    const start = performance.now();
+    for (const code of [...steps, "F1"]) {
+      target.dispatchEvent(new KeyboardEvent("keydown", { code, key: code, bubbles: true }));
+      target.dispatchEvent(new KeyboardEvent("keyup", { code, key: code, bubbles: true }));
+    }
+    return performance.now() - start;
+  }, steps);
+}
+
 function nativeKeysMs() {
   const folder = mkdtempSync(join(tmpdir(), "kestrand-bench-"));
   try {
@@ -71,7 +84,7 @@ function siteBytes() {
 const served = await serveSite();
 const session = await openBrowser();
 try {
-  const loads = [], keys = [], native = [];
+  const loads = [], keys = [], native = [], dispatch = [];
   let idle = 0;
   for (let round = 0; round < kRounds; ++round) {
     const page = await session.browser.newPage();
@@ -92,6 +105,7 @@ try {
       idle = (await task() - before) / 5;
     }
     await play(page, newDrawing);
+    dispatch.push(await dispatchOnlyMs(page));
     keys.push(await pageKeysMs(page));
     native.push(nativeKeysMs());
     await page.close();
@@ -102,6 +116,7 @@ try {
     ["load to the opening menu", `${median(loads).toFixed(0)} ms`, "< 1000 ms", median(loads) < 1000],
     [`${kKeys} editor keys, page`, `${median(keys).toFixed(0)} ms`, "", true],
     [`${kKeys} editor keys, native runner`, `${median(native).toFixed(0)} ms`, "", true],
+    ["the same DOM events with no listener", `${median(dispatch).toFixed(0)} ms`, "", true],
     ["page over native", `${ratio.toFixed(2)}x`, "< 3x", ratio < 3],
     ["site, compressed (plain)", `${(compressed / 1e6).toFixed(2)} MB (${(plain / 1e6).toFixed(2)} MB)`, "< 1.5 MB", compressed < 1.5e6],
     ["processor time idle at the menu", `${(idle * 100).toFixed(2)} %`, "near 0", idle < 0.02],

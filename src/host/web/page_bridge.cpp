@@ -34,7 +34,7 @@ EM_ASYNC_JS(int, kestrand_page_print,
 
 EM_JS(void, kestrand_page_ended, (), { Module.kestrand.programEnded(); });
 
-// Fills the event's fields: kind, modifiers, character, repeat, button, x and y times 256,
+// Fills the event's fields: kind, modifiers, character, button, x and y times 256,
 // then the code into code_out; 0 when the queue is empty.
 EM_JS(int, kestrand_page_take_event, (int32_t* fields, char* code_out, int code_size), {
   const event = Module.kestrand.events.take();
@@ -43,10 +43,9 @@ EM_JS(int, kestrand_page_take_event, (int32_t* fields, char* code_out, int code_
   HEAP32[at] = event.kind;
   HEAP32[at + 1] = event.modifiers || 0;
   HEAP32[at + 2] = event.character || 0;
-  HEAP32[at + 3] = event.repeat ? 1 : 0;
-  HEAP32[at + 4] = event.button || 0;
-  HEAP32[at + 5] = Math.round((event.x || 0) * 256);
-  HEAP32[at + 6] = Math.round((event.y || 0) * 256);
+  HEAP32[at + 3] = event.button || 0;
+  HEAP32[at + 4] = Math.round((event.x || 0) * 256);
+  HEAP32[at + 5] = Math.round((event.y || 0) * 256);
   stringToUTF8(event.code || "", code_out, code_size);
   return 1;
 });
@@ -73,16 +72,15 @@ bool PageOfferPrint(const int32_t* runs, const int32_t* page_runs, size_t pages)
 void PageProgramEnded() { kestrand_page_ended(); }
 
 std::optional<PageEvent> TakePageEvent() {
-  int32_t fields[7] = {};
+  int32_t fields[6] = {};
   PageEvent event;
   if (!kestrand_page_take_event(fields, event.code.data(), int(event.code.size()))) return std::nullopt;
   event.kind = PageEvent::Kind(fields[0]);
   event.modifiers = uint32_t(fields[1]);
   event.character = char32_t(fields[2]);
-  event.repeat = fields[3] != 0;
-  event.button = fields[4];
-  event.x = fields[5] / 256.0;
-  event.y = fields[6] / 256.0;
+  event.button = fields[3];
+  event.x = fields[4] / 256.0;
+  event.y = fields[5] / 256.0;
   return event;
 }
 

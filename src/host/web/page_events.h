@@ -10,11 +10,11 @@ struct PageEvent {
   enum class Kind { KeyDown = 1, KeyUp = 2, Move = 3, Press = 4, Release = 5 };
   Kind kind = Kind::Move;
   // Keys: the DOM `code` (the key's place), the character it types when it types one
-  // alone (else 0), the modifier flags of page_keys.h, and whether it is a repeat.
+  // alone (else 0), and the modifier flags of page_keys.h. Kinds are numbered as page.js
+  // queues them.
   std::array<char, 24> code{};
   char32_t character = 0;
   uint32_t modifiers = 0;
-  bool repeat = false;
   // Mouse: the place in picture pixels (640 x 350), the button (0 left, 1 middle, 2 right).
   double x = 0, y = 0;
   int button = 0;

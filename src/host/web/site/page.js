@@ -133,7 +133,7 @@
     if (kind === 1) held.add(event.code); else held.delete(event.code);
     const first = event.key.codePointAt(0);
     const single = event.key.length === (first > 0xffff ? 2 : 1) ? first : 0;
-    queue({ kind, code: event.code, character: single, modifiers: modifiers(event), repeat: event.repeat });
+    queue({ kind, code: event.code, character: single, modifiers: modifiers(event) });
   }
   window.addEventListener("keydown", (event) => { startAudio(); key(1, event); }, true);
   window.addEventListener("keyup", (event) => key(2, event), true);
