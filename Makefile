@@ -72,9 +72,12 @@ web-deps:
 	@tools/install-deps.sh web
 	@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --loglevel=error
 
-web: web-deps
+# The glyph table generator runs on this machine, so it is built for it.
+$(WEB_BUILD)/fontgen: tools/fontgen.cpp src/platform/cp437.cpp src/platform/cp437.h
 	@mkdir -p $(WEB_BUILD)
-	c++ -std=c++20 -O2 -Isrc tools/fontgen.cpp src/platform/cp437.cpp -lz -o $(WEB_BUILD)/fontgen
+	c++ -std=c++20 -O2 -Isrc tools/fontgen.cpp src/platform/cp437.cpp -lz -o $@
+
+web: web-deps $(WEB_BUILD)/fontgen
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DKESTRAND_FONTGEN=$(CURDIR)/$(WEB_BUILD)/fontgen
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -19,7 +19,7 @@ set(KESTRAND_WEB_LINK
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sMODULARIZE -sEXPORT_NAME=StartKestrand)
 # The fsync of drive C and the calls the page's script makes are in the module itself, not
