@@ -110,12 +110,13 @@ export async function pngRgb(page, file) {
   return { width: data.width, height: data.height, rgb: Uint8Array.from(data.rgb) };
 }
 
-// The headless runner on a script in a fresh folder as drive C; the folder is returned.
-export function runHeadless(script, files = {}) {
+// The headless runner on a script in a fresh folder as drive C, leaving its screenshot
+// (headless.png) and its tones (tones.txt) there; the folder is returned.
+export function runHeadless(script) {
   const folder = mkdtempSync(join(tmpdir(), "kestrand-headless-"));
-  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(folder, name), bytes);
   writeFileSync(join(folder, "script.txt"), script);
-  execFileSync(binary, ["--headless", "--script", "script.txt", "--screenshot", "headless.png"], { cwd: folder });
+  execFileSync(binary, ["--headless", "--script", "script.txt", "--screenshot", "headless.png", "--tones", "tones.txt"],
+    { cwd: folder });
   return folder;
 }
 

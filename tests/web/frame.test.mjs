@@ -1,6 +1,7 @@
 // The page shows the program's picture pixel for pixel as the headless runner renders
 // it, for the same keys and mouse.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import {
@@ -12,6 +13,16 @@ before(async () => {
   served = await serveSite();
   session = await openBrowser();
   page = await openPage(session, served.url);
+  // Every tone the program asks for, and every oscillator the page starts for one.
+  await page.evaluate(() => {
+    const kestrand = window.kestrandPage.kestrand;
+    const tone = kestrand.tone;
+    window.tonesAsked = [];
+    window.oscillatorsStarted = 0;
+    const start = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...args) { window.oscillatorsStarted++; return start.apply(this, args); };
+    kestrand.tone = function (frequency, seconds) { window.tonesAsked.push([frequency, seconds]); return tone.call(this, frequency, seconds); };
+  });
 });
 after(async () => {
   await session.close();
@@ -76,9 +87,27 @@ test("keys through the dialog and the editor give the runner's frame, then mouse
   assert.deepEqual(session.errors, []);
 });
 
+// Leaving the editor over unsaved changes beeps before it asks; N goes on editing.
+const question = "key q\nkey n\n" + rest;
+
+test("tones play through Web Audio at the runner's frequencies and lengths", async () => {
+  await play(page, question);
+  const ticksPerSecond = 1193182 / 65536;
+  const expected = readFileSync(join(runHeadless(keys + mouse + rest + question), "tones.txt"), "utf8")
+    .trim().split("\n").map((line) => line.split(" ").map(Number));
+  const asked = await page.evaluate(() => window.tonesAsked);
+  assert.ok(expected.length > 0);
+  assert.equal(asked.length, expected.length);
+  asked.forEach(([frequency, seconds], i) => {
+    assert.equal(frequency, expected[i][0]);
+    assert.ok(Math.abs(seconds - expected[i][1] / ticksPerSecond) < 1e-6, `tone ${i}: ${seconds} s`);
+  });
+  assert.equal(await page.evaluate(() => window.oscillatorsStarted), expected.length);
+});
+
 test("closing the tab over unsaved changes asks first, and staying keeps the drawing", async () => {
   const asked = new Promise((resolve) => page.once("dialog", async (dialog) => { resolve(dialog.type()); await dialog.dismiss(); }));
   await page.close({ runBeforeUnload: true });
   assert.equal(await Promise.race([asked, sleep(5000).then(() => "no question")]), "beforeunload");
-  await assertCanvasMatchesRunner(keys + mouse + rest);
+  await assertCanvasMatchesRunner(keys + mouse + rest + question);
 });
