@@ -84,6 +84,24 @@ test("a save survives a killed browser, Load Drawing lists it and loads it ident
   assert.deepEqual(session.errors, []);
 });
 
+test("a save the browser's storage refuses fails as on a full disk and keeps the saved drawing whole", async () => {
+  const saved = readFileSync(join(runHeadless(plan), "PLAN.KTR"));
+  await page.evaluate(() => {
+    window.realPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+  });
+  await play(page, `key L\nkey Up\nkey Up\nkey L\nkey F2\n${rest}`);
+  await waitForText(page, 25, "Bad file name or disk unavailable");
+  assert.match(await page.$eval("#message", (m) => m.textContent), /did not keep the last change/);
+  const profile = await session.kill();
+  session = await openBrowser(profile);
+  page = await openPage(session, served.url);
+  await waitForText(page, 3, "New Drawing");
+  assert.deepEqual(await downloadFromDrive("PLAN.KTR"), saved, "the drawing saved before is as it was");
+  await play(page, "key L\nwait 100\ntype plan\nkey Enter\n");
+  assert.deepEqual(session.errors, []);
+});
+
 test("drawings from the computer come into drive C under their DOS name, refusals and a replace asked first", async () => {
   const runner = runHeadless(room);
   const made = readFileSync(join(runner, "ROOM.KTR"));
