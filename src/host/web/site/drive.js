@@ -72,15 +72,19 @@ class KestrandDrive {
   }
 
   // Everything written so far into the browser's storage; false when it is not kept.
+  // A failed sync is not tried again at every poll: the next write's flush syncs all
+  // that is missing, as IDBFS compares the whole folder.
   async keep() {
     if (!this.kept) return false;
     this.changed = false;
     const kept = await this.sync(false);
-    if (!kept) {
-      this.changed = true;
-      this.say("The browser did not keep the last change to drive C (storage full or refused).");
-    }
+    if (!kept) this.say("The browser did not keep the last change to drive C (storage full or refused).");
     return kept;
+  }
+
+  // Changes still to reach the browser's storage, when it keeps any.
+  pending() {
+    return this.kept && this.changed;
   }
 
   // The host names of the drive's files, by DOS name (upper case).

@@ -82,7 +82,7 @@
         : "This browser refuses the page storage: nothing saved now will be kept, and saves fail as on a full disk.";
       return kept;
     },
-    driveChanged() { return drive.changed; },
+    driveChanged() { return drive.pending(); },
     syncDrive() { return drive.keep(); },
     async offerPrint(dots, counts, paper) {
       try {
