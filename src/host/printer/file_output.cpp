@@ -73,9 +73,12 @@ bool WithTemporaryFile(const char* suffix, const FileWriter& write,
   std::string path = (folder / ("kestrand-print-XXXXXX" + suffix_text)).string();
   const int fd = ::mkstemps(path.data(), static_cast<int>(suffix_text.size()));
   if (fd < 0) return false;
-  const bool ok = Finish(fd, write(fd)) && use(path);
-  ::unlink(path.c_str());
-  return ok;
+  // Gone however the use ends, the program ending in the middle of it included.
+  struct Remove {
+    const std::string& path;
+    ~Remove() { ::unlink(path.c_str()); }
+  } remove{path};
+  return Finish(fd, write(fd)) && use(path);
 }
 
 }  // namespace kestrand::host

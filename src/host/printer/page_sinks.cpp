@@ -48,11 +48,11 @@ PageSink NumberedPdfSink(std::filesystem::path folder, std::ostream& out, std::o
   };
 }
 
-PageSink LpSink(std::string queue, std::ostream& err) {
-  return [queue = std::move(queue), &err](const std::vector<PrintedPage>& pages) {
+PageSink LpSink(std::string queue, std::ostream& err, OutsideWait wait) {
+  return [queue = std::move(queue), &err, wait = std::move(wait)](const std::vector<PrintedPage>& pages) {
     return WithTemporaryFile(".pdf", PdfOf(pages), [&](const std::filesystem::path& file) {
       std::string error;
-      if (RunLp(queue, file, error)) return true;
+      if (RunLp(queue, file, error, wait)) return true;
       err << "kestrand: " << error << "\n";
       return false;
     });

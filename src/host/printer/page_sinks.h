@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/printer/outside_wait.h"
 #include "host/printer/page_printer.h"
 
 namespace kestrand::host {
@@ -17,7 +18,8 @@ PageSink PngFilesSink(std::filesystem::path path, int dpi);
 // one), its name told on out.
 PageSink NumberedPdfSink(std::filesystem::path folder, std::ostream& out, std::ostream& err);
 
-// Each job as a PDF handed to the standard lp command (the default queue when empty).
-PageSink LpSink(std::string queue, std::ostream& err);
+// Each job as a PDF handed to the standard lp command (the default queue when empty),
+// the host given its turn while lp runs.
+PageSink LpSink(std::string queue, std::ostream& err, OutsideWait wait = {});
 
 }  // namespace kestrand::host
