@@ -113,6 +113,18 @@ TEST(PrinterDestinations, AFailedWriteKeepsTheEarlierFileOfThatNameAndLeavesNoTe
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(PrinterDestinations, APdfNamedByALinkIsWrittenThroughToItsTarget) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  WriteFile(folder / "real" / "plan.pdf", "earlier");
+  std::filesystem::create_symlink("real/plan.pdf", folder / "link.pdf");
+  Port port(Destination(PrinterDestination::Pdf, folder / "link.pdf"));
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.pdf"));
+  EXPECT_EQ(ReadFile(folder / "real" / "plan.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1) << "no temporary left";
+}
+
 // A stand-in for the print system's lp, first on PATH: it notes its arguments one a line
 // and keeps a copy of the file it was given, then exits with the status it was made with.
 class FakeLp {

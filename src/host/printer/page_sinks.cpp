@@ -31,6 +31,17 @@ PageSink PngFilesSink(std::filesystem::path path, int dpi) {
       const PrintedPage& page = pages[i];
       if (!ReplaceFile(PngPagePath(path, i + 1), [&](int fd) { return WritePngPage(page, dpi, fd); })) return false;
     }
+    // Pages after the last are an earlier, longer job's, and would pass for this one's.
+    // Every job leaves its pages numbered from 1 without a gap, so they end at the first
+    // number missing.
+    std::error_code failure;
+    for (size_t number = pages.size() + 1;; ++number) {
+      const std::filesystem::path stale = PngPagePath(path, number);
+      if (std::filesystem::is_directory(std::filesystem::symlink_status(stale, failure)) ||
+          !std::filesystem::remove(stale, failure)) {
+        break;
+      }
+    }
     return true;
   };
 }

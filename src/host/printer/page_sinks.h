@@ -11,7 +11,8 @@ namespace kestrand::host {
 // Each job replaces the named PDF (through a temporary, so a failed job keeps the last).
 PageSink PdfFileSink(std::filesystem::path path);
 
-// Each page of a job as NAME-1.png, NAME-2.png, ... beside the named file.
+// Each page of a job as NAME-1.png, NAME-2.png, ... beside the named file; the pages of
+// an earlier, longer job beyond the last are removed.
 PageSink PngFilesSink(std::filesystem::path path, int dpi);
 
 // Each job as the next free kestrand-print-NNNN.pdf in the folder (empty: the current
