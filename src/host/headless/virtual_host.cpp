@@ -25,15 +25,17 @@ constexpr uint64_t kMouseOnlyPolls = 32;
 
 }  // namespace
 
-void VirtualClockHost::outside_wait() {
+void VirtualClockHost::end_if_signalled() {
   if (const int signal = EndSignals::ending()) {
     ending_ = EndForSignal(program_, signal);
     throw platform::PowerOff{ending_->exit_code};
   }
 }
 
+void VirtualClockHost::outside_wait() { end_if_signalled(); }
+
 void VirtualClockHost::poll(platform::PollKind kind) {
-  outside_wait();
+  end_if_signalled();
   if (key_unread_ && pc_->keyboard.buffer_empty()) {
     key_unread_ = false;
     quiet_polls_ = 0;
@@ -44,7 +46,7 @@ void VirtualClockHost::poll(platform::PollKind kind) {
   if (now_us_ >= kRunLimitUs) throw platform::PowerOff{3};
   run_steps();
   // A signal sent by the last line must end the run as a signal, not as a finished script.
-  outside_wait();
+  end_if_signalled();
   if (kind == platform::PollKind::Keyboard && script_done() && pc_->keyboard.buffer_empty()) {
     throw platform::PowerOff{0};
   }
@@ -85,12 +87,10 @@ void VirtualClockHost::run_steps() {
 
 bool VirtualClockHost::may_run() const {
   // Normally a step waits until the program has read the last key, so that keys, shift
-  // and the mouse reach it in the order of the script.
-  if (pc_->keyboard.buffer_empty()) return true;
-  if (mouse_only_polls_ < kMouseOnlyPolls) return false;
-  // The key reaches whichever loop reads keys next, as typing ahead does; once the buffer
-  // is full, further keys are dropped with a beep, as on a PC.
-  return true;
+  // and the mouse reach it in the order of the script. In a loop that reads only the mouse, what follows goes ahead: a key reaches whichever
+  // loop reads keys next, as typing ahead does, and once the buffer is full further keys
+  // are dropped with a beep, as on a PC.
+  return pc_->keyboard.buffer_empty() || mouse_only_polls_ >= kMouseOnlyPolls;
 }
 
 bool VirtualClockHost::run(const Step& step) {

@@ -44,6 +44,8 @@ class VirtualClockHost : public platform::Host {
   const std::optional<Ending>& ending() const { return ending_; }
 
  private:
+  // On SIGTERM, SIGHUP or SIGINT: the rescue copy of unsaved changes, then the end.
+  void end_if_signalled();
   void advance_clock(platform::PollKind kind);
   void run_steps();
   // Whether the next step may run now; a key unread holds back what follows it.

@@ -81,10 +81,10 @@ bool WithTemporaryFile(const char* suffix, const FileWriter& write,
   const int fd = ::mkstemps(path.data(), static_cast<int>(suffix_text.size()));
   if (fd < 0) return false;
   // Gone however the use ends, the program ending in the middle of it included.
-  struct Remove {
+  struct Unlink {
     const std::string& path;
-    ~Remove() { ::unlink(path.c_str()); }
-  } remove{path};
+    ~Unlink() { ::unlink(path.c_str()); }
+  } const unlink_at_end{path};
   return Finish(fd, write(fd)) && use(path);
 }
 

@@ -29,10 +29,11 @@ class LpChild {
   }
   LpChild(const LpChild&) = delete;
   LpChild& operator=(const LpChild&) = delete;
-  // The child's status once it has ended by itself; nothing while it runs.
+  // waitpid without waiting: the pid once the child has ended (its status then set), 0
+  // while it runs, -1 on an error (a child lost to us is not killed later).
   pid_t try_reap(int& status) {
     const pid_t got = ::waitpid(pid_, &status, WNOHANG);
-    if (got == pid_) pid_ = 0;
+    if (got == pid_ || (got < 0 && errno != EINTR)) pid_ = 0;
     return got;
   }
 
