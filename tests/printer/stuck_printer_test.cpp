@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -58,6 +59,18 @@ TEST(StuckPrinter, AnLpThatNeverReturnsGivesWayToAnEndSignalAndIsKilled) {
   EXPECT_FALSE(std::filesystem::exists(job)) << "the job's temporary PDF is left behind";
   const pid_t lp = std::atoi(folder.read("lp.pid").c_str());
   EXPECT_NE(::kill(lp, 0), 0) << "lp still runs";
+}
+
+// A terminal nobody reads stands in for a printer that stops taking bytes: once its
+// buffer is full, the next write would block.
+TEST(StuckPrinter, ADeviceThatStopsTakingBytesGivesWayToAnEndSignal) {
+  TempFolder folder;
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  ExpectSignalEndsTheWait(folder, ::ptsname(terminal));
+  ::close(terminal);
 }
 
 // Without a signal, ten seconds without progress fail the print: the printer warning,
