@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/printer/file_output.h"
+#include "host/printer/lp_command.h"
 #include "host/printer/make_printer.h"
 #include "printer_fixtures.h"
 
@@ -192,6 +193,22 @@ TEST(PrinterDestinations, LpRefusingOrMissingIsAPrinterFailure) {
   EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::IoError);
   ::setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(port.err.str(), "kestrand: cannot run lp: is a print system installed?\n");
+}
+
+TEST(PrinterDestinations, AnLpThatTakesTooLongIsStoppedAndFailsThePrint) {
+  ScratchFolder folder;
+  WriteFile(folder / "lp", "#!/bin/sh\necho $$ > \"" + (folder / "lp.pid").string() + "\"\nexec sleep 600\n");
+  ::chmod((folder / "lp").c_str(), 0755);
+  const std::string path = std::getenv("PATH");
+  ::setenv("PATH", (folder.path().string() + ":" + path).c_str(), 1);
+  WriteFile(folder / "job.pdf", "%PDF-");
+  int turns = 0;
+  std::string error;
+  EXPECT_FALSE(RunLp("", folder / "job.pdf", error, [&] { ++turns; }, std::chrono::milliseconds(500)));
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(error, "lp took too long over the print job and was stopped");
+  EXPECT_GE(turns, 5) << "the host had its turn while lp ran";
+  EXPECT_NE(::kill(std::atoi(ReadFile(folder / "lp.pid").c_str()), 0), 0) << "lp still runs";
 }
 
 }  // namespace

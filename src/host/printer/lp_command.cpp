@@ -13,9 +13,6 @@ namespace kestrand::host {
 namespace {
 // What the child reports when lp could not be started at all.
 constexpr int kNotStarted = 127;
-// A print system that has not taken a job in a minute will not take it.
-constexpr std::chrono::seconds kLpLimit{60};
-
 // An lp still running when the wait ends early (a time limit, the program ending) is
 // killed, so that it never reads the job after its file is gone.
 class LpChild {
@@ -43,7 +40,8 @@ class LpChild {
 
 }  // namespace
 
-bool RunLp(const std::string& queue, const std::filesystem::path& file, std::string& error, const OutsideWait& wait) {
+bool RunLp(const std::string& queue, const std::filesystem::path& file, std::string& error, const OutsideWait& wait,
+           std::chrono::milliseconds limit) {
   std::vector<std::string> args = {"lp", "-t", "Kestrand"};
   if (!queue.empty()) args.insert(args.end(), {"-d", queue});
   // A drawing must come out at its true scale, not shrunk to the printer's margins.
@@ -63,7 +61,7 @@ bool RunLp(const std::string& queue, const std::filesystem::path& file, std::str
     ::_exit(kNotStarted);
   }
   LpChild child(pid);
-  const auto give_up = std::chrono::steady_clock::now() + kLpLimit;
+  const auto give_up = std::chrono::steady_clock::now() + limit;
   int status = 0;
   for (;;) {
     const pid_t got = child.try_reap(status);
@@ -73,7 +71,7 @@ bool RunLp(const std::string& queue, const std::filesystem::path& file, std::str
       return false;
     }
     if (std::chrono::steady_clock::now() >= give_up) {
-      error = "lp did not take the print job within 60 seconds";
+      error = "lp took too long over the print job and was stopped";
       return false;
     }
     WaitSlice(wait);
