@@ -11,8 +11,8 @@
 
 EM_ASYNC_JS(void, kestrand_page_wait, (int ms), { await Module.kestrand.wait(ms); });
 
-EM_JS(void, kestrand_page_paint, (const uint8_t* pixels, const uint8_t* palette),
-      { Module.kestrand.paint(HEAPU8.subarray(pixels, pixels + 640 * 350), HEAPU8.subarray(palette, palette + 48)); });
+EM_JS(void, kestrand_page_paint, (const uint8_t* pixels, int count, const uint8_t* palette),
+      { Module.kestrand.paint(HEAPU8.subarray(pixels, pixels + count), HEAPU8.subarray(palette, palette + 48)); });
 
 EM_JS(void, kestrand_page_tone, (double frequency, double seconds), { Module.kestrand.tone(frequency, seconds); });
 
@@ -57,7 +57,7 @@ void PageWait(int ms) { kestrand_page_wait(ms); }
 static_assert(sizeof(platform::Rgb) == 3, "the page reads the palette as 48 bytes");
 
 void PagePaint(const platform::Frame& frame) {
-  kestrand_page_paint(frame.pixels.data(), &platform::kEgaPalette[0].r);
+  kestrand_page_paint(frame.pixels.data(), int(frame.pixels.size()), &platform::kEgaPalette[0].r);
 }
 
 void PageTone(double frequency_hz, double seconds) { kestrand_page_tone(frequency_hz, seconds); }
