@@ -86,10 +86,12 @@ web-serve: web
 	@echo "Kestrand in the browser: http://127.0.0.1:$(PORT)/"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(PORT)
 
-# The page in headless Chromium, against the headless runner of $(BUILD).
+# The page in headless Chromium, against the headless runner of $(BUILD); one file at a
+# time, so that browsers side by side cannot stretch a double click apart.
 web-test: web build
-	KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand \
-	  node --test tests/web/
+	@set -e; for file in tests/web/*.test.mjs; do \
+	  KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand node --test $$file; \
+	done
 
 web-bench: web build
 	KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand \
