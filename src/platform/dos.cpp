@@ -22,15 +22,15 @@ char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c 
 constexpr uintmax_t kClusterBytes = 4096;
 constexpr uint16_t kInvalidDrive = 0xFFFF;
 
-// The drive and DOS folders a path names, its ".." taken without asking the host.
-std::pair<char, std::vector<std::string>> Lexical(const std::string& path, char current_drive,
-                                                  const std::vector<std::string>& current) {
-  char letter = current_drive;
+// The drive a path names.
+char DriveOf(const std::string& path, char current_drive) {
+  return path.size() >= 2 && path[1] == ':' ? upper_letter(path[0]) : current_drive;
+}
+
+// The DOS folders a path names on its drive, its ".." taken without asking the host.
+std::vector<std::string> Lexical(const std::string& path, const std::vector<std::string>& current) {
   std::string_view rest = path;
-  if (rest.size() >= 2 && rest[1] == ':') {
-    letter = upper_letter(rest[0]);
-    rest.remove_prefix(2);
-  }
+  if (rest.size() >= 2 && rest[1] == ':') rest.remove_prefix(2);
   std::vector<std::string> out;
   if (rest.empty() || (rest.front() != '\\' && rest.front() != '/')) out = current;
   size_t start = 0;
@@ -45,7 +45,7 @@ std::pair<char, std::vector<std::string>> Lexical(const std::string& path, char 
       out.emplace_back(part);
     }
   }
-  return {letter, out};
+  return out;
 }
 
 bool EndsInParent(const std::string& path) {
@@ -106,13 +106,20 @@ DosError Dos::change_directory(const std::string& path) {
   }
   if (r.error == DosError::InvalidDrive || !EndsInParent(path)) return r.ok() ? DosError::PathNotFound : r.error;
   // Going up from a folder deleted on the host: the nearest folder above that is left.
-  auto [letter, directory] = Lexical(path, current_drive_, drives_[current_drive_].directory);
-  if (drive(letter) == nullptr) return DosError::InvalidDrive;
+  const char letter = DriveOf(path, current_drive_);
+  const Drive* d = drive(letter);
+  if (d == nullptr) return DosError::InvalidDrive;
+  std::vector<std::string> directory = Lexical(path, d->directory);
   for (;; directory.pop_back()) {
     std::string full = std::string(1, letter) + ":\\";
     for (const std::string& name : directory) full += name + "\\";
     const auto up = resolve(full);
-    if ((up.ok() && up.value.entry && up.value.entry->directory()) || directory.empty()) break;
+    if (up.ok() && up.value.entry && up.value.entry->directory()) {
+      directory = up.value.directory;
+      if (!up.value.name.empty()) directory.push_back(up.value.name);
+      break;
+    }
+    if (directory.empty()) break;
   }
   drives_[letter].directory = std::move(directory);
   return DosError::None;

@@ -126,7 +126,7 @@ TEST_F(DosPaths, GoingUpFromAFolderDeletedOnTheHostReachesTheNearestOneLeft) {
     fs::create_directories(c / "Work" / "Inner" / "Deep" / "Deeper");
     ASSERT_EQ(dos.change_directory("C:\\WORK\\INNER\\DEEP\\DEEPER"), DosError::None);
     fs::remove_all(c / k.removed);
-    EXPECT_EQ(dos.change_directory("C:\\WORK\\INNER\\DEEP\\DEEPER\\.."), DosError::None) << k.removed;
+    EXPECT_EQ(dos.change_directory("c:\\work\\inner\\deep\\deeper\\.."), DosError::None) << k.removed;
     EXPECT_EQ(dos.current_directory(), k.lands) << k.removed;
     fs::create_directories(c / "Work");
     put(c / "Work" / "Plan.ktr", "work plan");
