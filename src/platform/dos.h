@@ -124,7 +124,8 @@ class Dos {
   // disk, and only then take the old file's place. On any failure (disk full, write error,
   // folder gone, read-only file or folder, a directory of that name) the earlier file stays
   // byte for byte as it was and nothing else is left behind. A replaced file keeps its
-  // host name and permission bits.
+  // host name and permission bits. Temporaries that runs ended meanwhile (killed during a
+  // save) left in the folder are removed first.
   DosError save_file(const std::string& path, std::span<const uint8_t> bytes);
   // The same for a file that must be new: FileExists, and nothing written, when anything
   // at all has the name on the host, even an entry DOS cannot see or one made meanwhile

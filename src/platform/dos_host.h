@@ -57,7 +57,7 @@ DosError from_errno(int error_number);
 // A whole file written under a hidden name in `folder`, flushed, then given `name`: over
 // an old file of that name, or, with `exclusive`, only where no entry of any kind has it
 // (FileExists otherwise). A failure leaves nothing behind. `mode` is given to a file that
-// replaces another.
+// replaces another. The temporaries of runs that have ended are removed from the folder.
 DosError WriteWhole(int folder, const std::string& name, std::span<const uint8_t> bytes,
                     std::optional<mode_t> mode, bool exclusive);
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,9 +43,20 @@ std::optional<pid_t> TemporaryOwner(std::string_view name) {
   return pid;
 }
 
+// A folder other machines may write to as well: a process number there may be another
+// machine's, so whether it is gone cannot be told from here.
+bool SharedOverNetwork(int folder) {
+  constexpr long kNfs = 0x6969, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42, kFuse = 0x65735546;
+  struct statfs info {};
+  if (::fstatfs(folder, &info) != 0) return true;
+  const long type = static_cast<long>(info.f_type);
+  return type == kNfs || type == kSmb || type == kCifs || type == kSmb2 || type == kFuse;
+}
+
 // A run killed during a save leaves its whole temporary behind; once its process is gone
 // nobody will ever finish or remove it.
 void RemoveOrphanedTemporaries(int folder) {
+  if (SharedOverNetwork(folder)) return;
   std::vector<std::string> orphans;
   dos_host::ReadNames(folder, [&](const char* name, unsigned char type) {
     if (type != DT_REG && type != DT_UNKNOWN) return;
