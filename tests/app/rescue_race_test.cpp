@@ -18,14 +18,19 @@
 namespace kestrand::testing {
 namespace {
 
-// A drawing with a line in it, not saved, then long enough at work that both programs
-// are still busy when the end comes.
-std::string BusyScript() {
-  std::string script = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey L\n";
-  // A fill of the whole drawing and its undo: real work for each short line, so the
-  // script is read in no time and then lasts seconds.
+// A drawing with a line in it, not saved; a screenshot to say the run has got that far;
+// then long enough at work that both programs are still busy when the end comes.
+std::string BusyScript(const std::filesystem::path& shot) {
+  std::string script = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey L\nshot " + shot.string() + "\n";
+  // A fill of the whole drawing and its undo: real work for each short line.
   for (int i = 0; i < 60'000; ++i) script += "key Alt-1\nkey Backspace\n";
   return script;
+}
+
+// Waits until the file is there, for as long as a slow build may need.
+bool AppearsSoon(const std::filesystem::path& file) {
+  for (int i = 0; i < 3000 && !std::filesystem::exists(file); ++i) ::usleep(10'000);
+  return std::filesystem::exists(file);
 }
 
 pid_t Start(const TempFolder& drive, const std::filesystem::path& script, const std::filesystem::path& output) {
@@ -42,14 +47,19 @@ pid_t Start(const TempFolder& drive, const std::filesystem::path& script, const 
 TEST(RescueRace, TwoProgramsEndedTogetherNeverShareACopy) {
   constexpr int kRounds = 20;
   TempFolder side;
-  side.write("busy.txt", BusyScript());
+  for (size_t i = 0; i < 2; ++i) {
+    side.write("busy" + std::to_string(i), BusyScript(side / ("shot" + std::to_string(i) + ".png")));
+  }
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempFolder drive;
     std::array<pid_t, 2> children{};
-    for (size_t i = 0; i < 2; ++i) children[i] = Start(drive, side / "busy.txt", side / ("out" + std::to_string(i)));
-    // Both well into their scripts, then ended in the same instant, as a logout ends them.
-    ::usleep(300'000);
+    for (size_t i = 0; i < 2; ++i) {
+      std::filesystem::remove(side / ("shot" + std::to_string(i) + ".png"));
+      children[i] = Start(drive, side / ("busy" + std::to_string(i)), side / ("out" + std::to_string(i)));
+    }
+    // Both at work on their drawings, then ended in the same instant, as a logout ends them.
+    for (size_t i = 0; i < 2; ++i) EXPECT_TRUE(AppearsSoon(side / ("shot" + std::to_string(i) + ".png")));
     for (pid_t child : children) ::kill(child, SIGTERM);
     std::set<std::string> named;
     for (size_t i = 0; i < 2; ++i) {
