@@ -1,8 +1,10 @@
 #include "drawfile/rescue_copy.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,9 +63,12 @@ std::optional<fs::path> StateRescueFolder() {
 std::optional<std::string> IntoStateFolder(Program& p, const std::array<uint8_t, kImageBytes>& image) {
   const auto folder = StateRescueFolder();
   if (!folder) return std::nullopt;
-  std::error_code ec;
-  fs::create_directories(*folder, ec);
-  if (ec) return std::nullopt;
+  // Folders made here are the user's alone, as the base directory rules ask.
+  fs::path made;
+  for (const fs::path& part : *folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+  }
   const platform::HostFd handle(::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!handle.valid()) return std::nullopt;
   const auto name = FirstFreeName(image, p, [&](const std::string& name, const std::vector<uint8_t>& file) {
