@@ -62,13 +62,9 @@ Dos::~Dos() { close_all(); }
 void Dos::map_drive(char letter, const fs::path& folder) {
   letter = upper_letter(letter);
   if (letter < 'A' || letter > 'Z') return;
-  std::error_code ec;
-  fs::path root = fs::canonical(folder, ec);
-  if (ec) root = fs::absolute(folder, ec).lexically_normal();
   if (drives_.empty()) current_drive_ = letter;
   // Held from now on: what later becomes of the name on the host no longer matters.
-  HostFd handle(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  drives_[letter] = Drive{root, std::move(handle), {}};
+  drives_[letter] = Drive{HostFd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), {}};
 }
 
 bool Dos::drive_mapped(char letter) const { return drive(letter) != nullptr; }

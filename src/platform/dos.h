@@ -147,14 +147,14 @@ class Dos {
 
  private:
   struct Drive {
-    std::filesystem::path root;          // the host folder as mapped
-    HostFd handle;                       // that folder, held open
+    HostFd handle;                       // the host folder, held open from mapping on
     std::vector<std::string> directory;  // components below the root, upper case
   };
   // What a name in a host folder leads to, when DOS can see it.
   struct Entry {
     std::string host_name;  // in the containing folder, as the host spells it
-    HostFd folder;          // where the file or folder itself is (past any link)
+    HostFd folder;          // where the file or folder itself is, past a link; none when
+                            // that is the containing folder
     std::string name;       // its name there; "." for a drive's root
     struct stat info {};    // of the file or folder itself
     bool directory() const;
