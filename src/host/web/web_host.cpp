@@ -26,6 +26,9 @@ constexpr uint64_t kFrameUs = 16'667;
 // stretch of busy work before it lets the browser run (paint, take input) all the same.
 constexpr int kBusyPolls = 8;
 constexpr uint64_t kLongestBusyUs = kFrameUs;
+// The browser's clock costs more to read than a poll's own work, so while input keeps
+// coming the host reads it only every few polls; nothing it times is that fine.
+constexpr int kPollsPerClockRead = 8;
 // A press stays down until the program has read the mouse this often, or this long: the
 // program reads the buttons in a polling loop, and a click shorter than one round of it
 // would go unseen.
@@ -69,17 +72,22 @@ void WebHost::poll(platform::PollKind kind) {
   // Removals and renames reach the browser's storage before the program shows its next
   // screen; saves have been synced by their own flush already.
   if (PageDriveChanged()) PageSyncDrive();
-  uint64_t now = now_us();
+  const bool busy = idle_polls_ < kBusyPolls;
+  if (!busy || ++polls_on_clock_ >= kPollsPerClockRead) {
+    clock_us_ = now_us();
+    polls_on_clock_ = 0;
+  }
+  uint64_t now = clock_us_;
   bool events = deliver(now);
   paint_if_due(now);
   if (!events && ++idle_polls_ >= kBusyPolls) {
     PageWait(wait_ms(now, LongestSleepUs(kind)));
-    now = last_yield_us_ = now_us();
+    now = clock_us_ = last_yield_us_ = now_us();
     events = deliver(now);
     paint_if_due(now);
   } else if (now - last_yield_us_ >= kLongestBusyUs) {
     PageWait(0);
-    last_yield_us_ = now_us();
+    clock_us_ = last_yield_us_ = now_us();
   }
   if (events) idle_polls_ = 0;
   if (kind == platform::PollKind::Mouse) ++mouse_polls_since_press_;

@@ -50,6 +50,8 @@ class WebHost final : public platform::Host {
   std::optional<Shown> shown_;
   uint64_t last_paint_us_ = 0;
   uint64_t last_yield_us_ = 0;
+  uint64_t clock_us_ = 0;  // the host's own reading of the clock, see poll
+  int polls_on_clock_ = 0;
   int idle_polls_ = 0;
   std::optional<PageEvent> held_;  // an event waiting until the program can take it
   uint64_t press_us_ = 0;
