@@ -36,9 +36,11 @@ async function pageKeysMs(page) {
     const start = performance.now();
     for (const code of steps) send(code);
     send("F1");
+    // The loop runs to its end before the program takes the first key.
+    const sent = performance.now();
     const end = await helpShown;
     kestrand.paint = paint;
-    return end - start;
+    return { total: end - start, listened: sent - start };
   }, steps);
 }
 
@@ -89,7 +91,7 @@ function siteBytes() {
 const served = await serveSite();
 const session = await openBrowser();
 try {
-  const loads = [], keys = [], warmKeys = [], native = [], dispatch = [];
+  const loads = [], keys = [], listened = [], warmKeys = [], native = [], dispatch = [];
   let idle = 0;
   for (let round = 0; round < kRounds; ++round) {
     const page = await session.browser.newPage();
@@ -111,10 +113,12 @@ try {
     }
     await play(page, newDrawing);
     dispatch.push(await dispatchOnlyMs(page));
-    keys.push(await pageKeysMs(page));
+    const first = await pageKeysMs(page);
+    keys.push(first.total);
+    listened.push(first.listened);
     await play(page, "key Esc");
     await page.waitForFunction(() => !window.kestrandPage.screenRow(25).includes("Press any key to return"), { polling: 10 });
-    warmKeys.push(await pageKeysMs(page));
+    warmKeys.push((await pageKeysMs(page)).total);
     native.push(nativeKeysMs());
     await page.close();
   }
@@ -125,6 +129,7 @@ try {
   const rows = [
     ["load to the opening menu", `${median(loads).toFixed(0)} ms`, "< 1000 ms", median(loads) < 1000],
     [`${kKeys} editor keys, page, first burst`, `${median(keys).toFixed(0)} ms`, "", true],
+    ["  of it, the events through the page's listener", `${median(listened).toFixed(0)} ms`, "", true],
     [`${kKeys} editor keys, page, second burst`, `${median(warmKeys).toFixed(0)} ms`, "", true],
     [`${kKeys} editor keys, native runner`, `${median(native).toFixed(0)} ms`, "", true],
     ["the same DOM events with no listener", `${median(dispatch).toFixed(0)} ms`, "", true],
