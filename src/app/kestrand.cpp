@@ -1,8 +1,10 @@
 #include "app/kestrand.h"
 
-#include "config/config_access.h"
+#include <utility>
+
+#include "app/shown_drawing.h"
+#include "drawfile/choose_drawing.h"
 #include "drawfile/rescue_copy.h"
-#include "drawing/sprites.h"
 #include "drawing/undo.h"
 #include "editor/editor_loop.h"
 #include "screens/opening_menu.h"
@@ -23,14 +25,10 @@ void Kestrand::run() {
     pc.console.new_line();
     return;
   }
-  p_.StartDirectory = pc.dos.current_directory();
-  BuildSprites(p_.sprites);
-  // Fills the store from KESTRAND.CFG once; printing and set-up read it from there.
-  PrinterCodes unused;
-  ConfigAccess(p_.config, pc.dos, unused, ConfigMode::LoadAndGet);
-  UndoStore(p_, UndoMode::Reset);
+  StartProgram(p_);
+  bool opened = !first_drawing_.empty() && drawfile::LoadChosenDrawing(p_, first_drawing_);
   // The menu returns with a drawing on the screen, or false once the user has quit.
-  while (OpeningMenu(p_, p_.StartDirectory)) {
+  while (std::exchange(opened, false) || OpeningMenu(p_, p_.StartDirectory)) {
     UndoStore(p_, UndoMode::Snapshot);
     p_.doc.DrawingSaved = true;
     editing_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "drawing/program.h"
 #include "platform/pc.h"
@@ -24,6 +25,9 @@ class ProgramStatus {
 class Kestrand final : public ProgramStatus {
  public:
   explicit Kestrand(platform::Pc& pc) : p_(pc) {}
+  // A drawing to start on instead of the opening menu: a name in the current folder of
+  // drive C. Refused as Load Drawing refuses it, the menu follows.
+  void open_first(std::string name) { first_drawing_ = std::move(name); }
   void run();
   // Only a drawing open in the editor has changes to lose.
   bool unsaved_changes() const override { return editing_ && !p_.doc.DrawingSaved; }
@@ -32,6 +36,7 @@ class Kestrand final : public ProgramStatus {
  private:
   Program p_;
   bool editing_ = false;
+  std::string first_drawing_;
 };
 
 // Runs the program to its end on the PC.

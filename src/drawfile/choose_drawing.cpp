@@ -89,16 +89,7 @@ bool TypedPath(const std::string& name) {
   return name.size() >= 3 && name.back() == '\\' && name.compare(1, 2, ":\\") == 0;
 }
 
-// A refused file takes the user back to the menu, on the text screen it was chosen from.
-Step Load(Program& p, const std::string& name) {
-  EnterGraphicsScreen(p);
-  if (!ReadDrawingFile(p, name)) {
-    p.pc.video.set_mode(platform::VideoMode::Text80x25);
-    return Step::BackToMenu;
-  }
-  SetUpDrawingArea(p);
-  return Step::Loaded;
-}
+Step Load(Program& p, const std::string& name) { return LoadChosenDrawing(p, name) ? Step::Loaded : Step::BackToMenu; }
 
 Step ChooseOnce(Program& p) {
   std::string& name = p.doc.FileName;
@@ -124,6 +115,17 @@ Step ChooseOnce(Program& p) {
 }
 
 }  // namespace
+
+// A refused file takes the user back to the menu, on the text screen it was chosen from.
+bool LoadChosenDrawing(Program& p, const std::string& name) {
+  EnterGraphicsScreen(p);
+  if (!ReadDrawingFile(p, name)) {
+    p.pc.video.set_mode(platform::VideoMode::Text80x25);
+    return false;
+  }
+  SetUpDrawingArea(p);
+  return true;
+}
 
 bool ChooseDrawing(Program& p) {
   // Every change of drive or directory shows the picker again, without going deeper.

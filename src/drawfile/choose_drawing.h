@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "drawing/program.h"
 
 namespace kestrand::drawfile {
@@ -7,5 +9,10 @@ namespace kestrand::drawfile {
 // True with the loaded drawing on the graphics screen; false to go back to the menu, on
 // the text screen.
 bool ChooseDrawing(Program& p);
+
+// Its last step, for a name already chosen (here, on the command line or by a converter):
+// true with the drawing on the graphics screen as the editor starts on it; false after the
+// refusal on the screen, on the text screen.
+bool LoadChosenDrawing(Program& p, const std::string& name);
 
 }  // namespace kestrand::drawfile

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "host/convert/without_screen.h"
 #include "host/headless/runner.h"
 #include "host/common/options.h"
 #include "host/window_module.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     std::cout << "kestrand " KESTRAND_VERSION "\n";
     return 0;
   }
+  if (WithoutScreen(*options)) return RunWithoutScreen(*options);
   return options->headless ? RunHeadless(*options) : RunWindowFromModule(*options);
 }

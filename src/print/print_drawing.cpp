@@ -84,27 +84,44 @@ bool SendToPrinter(Program& p, const PrinterCodes& codes, PrintQuality quality) 
   return sent && closed;
 }
 
+// The caption, the passes, then the caption taken away again; false when the printer
+// failed, with the caption left standing for the warning.
+bool PrintAs(Program& p, const PrinterCodes& codes, PrintQuality quality) {
+  platform::Console& console = p.pc.console;
+  ShowProgressAndCaption(p, quality);
+  if (!SendToPrinter(p, codes, quality)) return false;
+  console.set_colours(colour::kGreen, colour::kBlack);
+  console.locate(kStatusRow, kCaptionColumn);
+  console.print(std::string(kCaptionWidth, ' '));
+  console.set_colours(colour::kRed, colour::kBlack);
+  return true;
+}
+
+bool PrinterReady(Program& p) {
+  ClearMessage(p.pc.console);
+  return (p.pc.printer.status() & kNotBusy) != 0;
+}
+
 }  // namespace
 
 void PrintDrawing(Program& p) {
-  platform::Console& console = p.pc.console;
-  ClearMessage(console);
-  if ((p.pc.printer.status() & kNotBusy) == 0) {
+  if (!PrinterReady(p)) {
     CheckThePrinter(p);
     return;
   }
   PrinterCodes codes;
   ConfigAccess(p.config, p.pc.dos, codes, ConfigMode::Get);
   const PrintQuality quality = AskQuality(p, codes);
-  ShowProgressAndCaption(p, quality);
-  if (!SendToPrinter(p, codes, quality)) {
-    CheckThePrinter(p);
-    return;
-  }
-  console.set_colours(colour::kGreen, colour::kBlack);
-  console.locate(kStatusRow, kCaptionColumn);
-  console.print(std::string(kCaptionWidth, ' '));
-  console.set_colours(colour::kRed, colour::kBlack);
+  if (!PrintAs(p, codes, quality)) CheckThePrinter(p);
+}
+
+bool PrintPresentation(Program& p) {
+  if (!PrinterReady(p)) return false;
+  PrinterCodes codes;
+  ConfigAccess(p.config, p.pc.dos, codes, ConfigMode::Get);
+  // Without 24-pin codes F10 asks nothing and prints in draft; so does this.
+  const PrintQuality quality = Pin24Configured(codes.Pin24Codes) ? PrintQuality::Presentation : PrintQuality::Draft;
+  return PrintAs(p, codes, quality);
 }
 
 }  // namespace kestrand

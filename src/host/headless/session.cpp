@@ -1,5 +1,8 @@
 #include "host/headless/session.h"
 
+#include <iostream>
+
+#include "app/first_drawing.h"
 #include "host/common/drives.h"
 #include "host/common/end_signals.h"
 #include "host/common/outputs.h"
@@ -64,6 +67,9 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
       program(*run.pc);
     } else {
       Kestrand kestrand(*run.pc);
+      if (const auto& first = options.first_drawing) {
+        OpenFirstDrawing(kestrand, run.pc->dos, first->folder, first->name, std::cerr);
+      }
       run.host->watch(kestrand);
       kestrand.run();
     }

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "app/first_drawing.h"
 #include "app/kestrand.h"
 #include "host/common/drives.h"
 #include "host/common/end_signals.h"
@@ -53,6 +54,7 @@ int RunWindow(const Options& options) {
   }
   SpeakerAudio audio;
   Kestrand program(pc);
+  if (const auto& first = options.first_drawing) OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
   host.attach(pc, program, *display, audio);
   try {
     program.run();
