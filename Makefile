@@ -15,7 +15,10 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_u
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps build run test bench fuzz sanitize sanitize-build soak clean
+# Where make install puts the program; DESTDIR, when set, is put before it as for any package.
+PREFIX ?= /usr/local
+
+.PHONY: deps build run test bench fuzz sanitize sanitize-build soak clean install deb
 
 deps:
 	@tools/install-deps.sh
@@ -57,6 +60,13 @@ fuzz: deps
 	  $$target -runs=$(FUZZ_RUNS) -artifact_prefix=$(FUZZ_BUILD)/ $$scratch fuzz/corpus/$$name 2>$(FUZZ_BUILD)/$$name.log \
 	    || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
 	done
+
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# kestrand_VERSION_ARCH.deb in the build folder, its dependencies read from what it links.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/kestrand_bench

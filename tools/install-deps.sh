@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev
           libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev libpaper-dev
+          desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -13,11 +13,15 @@ namespace kestrand::host {
 
 namespace {
 
-// Beside the executable itself, wherever it was started from.
+// Beside the executable in a build folder, else where an install puts it: lib/kestrand
+// beside the bin folder holding the executable, so a moved prefix still finds it.
 std::filesystem::path ModulePath() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path(".") : self.parent_path()) / kWindowModule;
+  const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+  const std::filesystem::path beside = folder / kWindowModule;
+  if (std::filesystem::exists(beside, error)) return beside;
+  return folder.parent_path() / "lib" / "kestrand" / kWindowModule;
 }
 
 }  // namespace

@@ -248,10 +248,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 }
 
 std::string UsageText() {
-  return "Usage: kestrand [options]\n"
-         "       kestrand --headless --script FILE [options]\n"
+  return "Usage: kestrand [options] [DRAWING.KTR]\n"
+         "       kestrand --headless --script FILE [options] [DRAWING.KTR]\n"
+         "       kestrand --export-type png|pdf [options] DRAWING.KTR...\n"
+         "       kestrand --print [--printer DEST] DRAWING.KTR...\n"
+         "       kestrand --thumbnail SIZE DRAWING.KTR OUT.png\n"
          "\n"
-         "Without --headless the program runs in a window.\n"
+         "Without --headless the program runs in a window, on the drawing named if any (drive C\n"
+         "becomes its folder unless --drive C= holds it).\n"
          "\n"
          "Options:\n"
          "  --drive L=DIR       map DOS drive L to folder DIR (repeatable; C is the current folder\n"
@@ -260,6 +264,18 @@ std::string UsageText() {
          "  --adapter ega|cga|mono\n"
          "                      display adapter of the emulated PC (default ega)\n" +
          std::string(kPrinterUsage) +
+         "  --desktop           started from the desktop: drive C is the Kestrand folder in the\n"
+         "                      documents folder unless --drive C= is given\n"
+         "  --export-type png|pdf\n"
+         "                      convert each drawing beside it (PLAN.KTR gives PLAN.pdf): PNG the\n"
+         "                      screen after loading, PDF the page F10 then P prints\n"
+         "  --export-filename OUT\n"
+         "                      the output of a single drawing, its type from the ending\n"
+         "  --export-dir DIR    put the outputs in DIR instead\n"
+         "  --export-dpi N      PNG of the printed page at N dots per inch, 72 to 1200\n"
+         "  --print             send each drawing's presentation print to --printer, without the screen\n"
+         "  --thumbnail SIZE IN OUT\n"
+         "                      a PNG of the drawing IN at most SIZE pixels wide and high\n"
          "  --headless          run without a window, driven by a script on a virtual clock\n"
          "  --script FILE       the script of a headless run (one command a line)\n"
          "  --screenshot FILE   PNG of the screen when the run ends\n"
@@ -272,7 +288,9 @@ std::string UsageText() {
          "Script commands: key K, type TEXT, shift down|up, mouse X Y, press|release|click left|right,\n"
          "wait MS, shot FILE, signal term|hup; '#' starts a comment.\n"
          "Exit status of a headless run: 0 script done, 1 bad option, drive or file, 2 bad script\n"
-         "line, 3 stalled (not ended after 24 hours of virtual time).\n";
+         "line, 3 stalled (not ended after 24 hours of virtual time).\n"
+         "Exit status of --export-type, --print and --thumbnail: 0 all done, 1 a bad option or any\n"
+         "drawing that could not be done (each named on standard error).\n";
 }
 
 }  // namespace kestrand::host
