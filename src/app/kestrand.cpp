@@ -4,6 +4,7 @@
 
 #include "app/shown_drawing.h"
 #include "drawfile/choose_drawing.h"
+#include "drawfile/file_commands.h"
 #include "drawfile/rescue_copy.h"
 #include "drawing/undo.h"
 #include "editor/editor_loop.h"
@@ -43,6 +44,8 @@ std::optional<std::string> Kestrand::write_rescue_copy() {
   const auto host = p_.pc.dos.host_path(*path);
   return host ? host->string() : *path;
 }
+
+bool Kestrand::save_drawing() { return editing_ && drawfile::SaveWithoutScreen(p_); }
 
 void RunKestrand(platform::Pc& pc) { Kestrand(pc).run(); }
 

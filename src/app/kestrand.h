@@ -15,6 +15,12 @@ class ProgramStatus {
   virtual bool unsaved_changes() const = 0;
   // Writes the drawing as a rescue copy; the host file written, or nothing on failure.
   virtual std::optional<std::string> write_rescue_copy() = 0;
+  // The open drawing's name ("NO FILE" until it is first saved); empty with none open.
+  virtual std::string drawing_name() const = 0;
+  // Whether F2 could save it: it has a name.
+  virtual bool drawing_named() const = 0;
+  // Saves it under its name as F2 does, but silently; true when it is on the disk.
+  virtual bool save_drawing() = 0;
 
  protected:
   ~ProgramStatus() = default;
@@ -32,6 +38,9 @@ class Kestrand final : public ProgramStatus {
   // Only a drawing open in the editor has changes to lose.
   bool unsaved_changes() const override { return editing_ && !p_.doc.DrawingSaved; }
   std::optional<std::string> write_rescue_copy() override;
+  std::string drawing_name() const override { return editing_ ? p_.doc.FileName : std::string(); }
+  bool drawing_named() const override { return editing_ && p_.doc.FileName != kNoFile; }
+  bool save_drawing() override;
 
  private:
   Program p_;

@@ -50,15 +50,17 @@ void RedrawBorder(Program& p) {
   graphics.box(x1, y1, x2, y2, kBorderColour);
 }
 
+std::vector<uint8_t> DrawingFileOfScreen(Program& p, const std::string& name) {
+  std::vector<uint8_t> image(kImageBytes);
+  ReadDrawingImage(p.pc.video, Image(image.data(), kImageBytes));
+  return BuildDrawingFile(ConstImage(image.data(), kImageBytes), p.scale.ScreenWidth,
+                          p.scale.UnitMark.empty() ? kFeetMark : p.scale.UnitMark[0], BaseName(name));
+}
+
 bool WriteDrawingFile(Program& p) {
   const std::string full = p.doc.FileName;
   p.doc.FileName = NameProper(full);
-  std::vector<uint8_t> image(kImageBytes);
-  ReadDrawingImage(p.pc.video, Image(image.data(), kImageBytes));
-  const std::vector<uint8_t> file = BuildDrawingFile(ConstImage(image.data(), kImageBytes), p.scale.ScreenWidth,
-                                                     p.scale.UnitMark.empty() ? kFeetMark : p.scale.UnitMark[0],
-                                                     BaseName(full));
-  if (p.pc.dos.save_file(full, file) != platform::DosError::None) {
+  if (p.pc.dos.save_file(full, DrawingFileOfScreen(p, full)) != platform::DosError::None) {
     WriteFailed(p);
     return false;
   }

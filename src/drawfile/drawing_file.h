@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drawing/program.h"
 
@@ -9,6 +11,9 @@ namespace kestrand::drawfile {
 // afterwards. The file is replaced only once the new one is wholly on the disk; false,
 // after the message on row 25, when it could not be written.
 bool WriteDrawingFile(Program& p);
+
+// The bytes of the drawing on the screen as a file of that name holds them.
+std::vector<uint8_t> DrawingFileOfScreen(Program& p, const std::string& name);
 
 // Loads a drawing file into the drawing plane and the scale, and FileName becomes its name
 // proper. A file that cannot be read or is no drawing file is refused with a message on

@@ -8,6 +8,10 @@ namespace kestrand::drawfile {
 
 // F2: again under FileName; nothing for a drawing never saved, never over a read-only file.
 void SaveDrawing(Program& p);
+// F2 for a host that closes the window: nothing shown and nothing waited for, since the
+// program is not asking; false for a drawing never saved, a read-only file or a failed
+// write, which leave the drawing unsaved.
+bool SaveWithoutScreen(Program& p);
 // F3: under a name typed on row 25, asking before an existing file is replaced.
 void SaveUnderNewName(Program& p);
 void SaveDrawingAs(Program& p, bool& saved);

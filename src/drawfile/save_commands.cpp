@@ -51,6 +51,17 @@ void SaveDrawing(Program& p) {
   ToggleMarkers(p);
 }
 
+bool SaveWithoutScreen(Program& p) {
+  if (p.doc.FileName == kNoFile || ReadOnly(p, p.doc.FileName)) return false;
+  // The markers are in the drawing plane; F2 keeps them out of the file as well.
+  ToggleMarkers(p);
+  const bool written = p.pc.dos.save_file(p.doc.FileName, DrawingFileOfScreen(p, p.doc.FileName)) ==
+                       platform::DosError::None;
+  ToggleMarkers(p);
+  if (written) p.doc.DrawingSaved = true;
+  return written;
+}
+
 void SaveUnderNewName(Program& p) {
   ToggleMarkers(p);
   UndoStore(p, UndoMode::Reset);

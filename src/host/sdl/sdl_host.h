@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/kestrand.h"
 #include "host/sdl/audio.h"
@@ -52,6 +53,8 @@ class SdlHost final : public platform::Host {
   // On SIGTERM or SIGHUP: the rescue copy of unsaved changes, then the end.
   void end_if_signalled();
   void take_screenshot();
+  // The title follows the drawing's name and its unsaved changes.
+  void show_title();
   Shown wanted(uint64_t now) const;
   void present_if_due(uint64_t now);
   int wait_ms(uint64_t now, uint64_t longest_us) const;
@@ -66,6 +69,7 @@ class SdlHost final : public platform::Host {
   bool picture_stale_ = true;  // the window needs a new frame whatever the PC shows
   uint64_t last_present_us_ = 0;
   int idle_polls_ = 0;
+  std::string title_;
   bool suppress_text_ = false;
   std::optional<SDL_Event> held_release_;
   uint64_t press_us_ = 0;

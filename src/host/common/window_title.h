@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace kestrand::host {
+
+// What the window's title says: the drawing, a star while it has unsaved changes, then
+// the program ("ROOM.KTR * - Kestrand"); "Kestrand" alone with no drawing open. A notice
+// (a print or screenshot just written, say) stands in the drawing's place while it shows.
+std::string WindowTitle(std::string_view drawing, bool unsaved, std::string_view notice = {});
+
+}  // namespace kestrand::host
