@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawfile/delete_drawing.h"
 #include "drawfile/drawing_file.h"
 #include "drawfile/file_picker.h"
 #include "drawfile/name_check.h"
@@ -54,7 +55,7 @@ void Delete(Program& p, const std::string& name) {
     Notice(p, " File is Read-Only! Press a key to continue. ", 1);
     return;
   }
-  p.pc.dos.remove(name);
+  DeleteDrawingFile(p.pc, name);
 }
 
 // "[WORK]", "[..]": a directory below, or above, the current one.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "drawfile/delete_drawing.h"
 #include "drawfile/drawing_file.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
@@ -25,7 +26,7 @@ bool DeleteNamed(Program& p, const std::string& name) {
   if (attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0) {
     RowNotice(p, 2000, 1, kNoticeColumn, colour::kRed, " File is Read-Only! Press a key to continue. ");
   } else {
-    if (p.pc.dos.remove(name) == platform::DosError::None) p.doc.FileName = kNoFile;
+    if (DeleteDrawingFile(p.pc, name) == platform::DosError::None) p.doc.FileName = kNoFile;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "host/convert/without_screen.h"
 #include "host/headless/runner.h"
+#include "host/common/desktop_start.h"
 #include "host/common/options.h"
 #include "host/window_module.h"
 
@@ -23,5 +24,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (WithoutScreen(*options)) return RunWithoutScreen(*options);
+  if (!EnterDesktopFolder(*options, error)) {
+    std::cerr << "kestrand: " << error << "\n";
+    return 1;
+  }
   return options->headless ? RunHeadless(*options) : RunWindowFromModule(*options);
 }

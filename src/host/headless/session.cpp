@@ -8,6 +8,7 @@
 #include "host/common/outputs.h"
 #include "host/common/printable.h"
 #include "host/common/png_writer.h"
+#include "host/common/trash.h"
 #include "host/printer/make_printer.h"
 
 namespace kestrand::host {
@@ -51,6 +52,8 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
   run.pc = std::make_unique<platform::Pc>(*run.host, options.hardware);
   run.host->attach(*run.pc);
   run.pc->printer.attach(MakePrinter(options.printer));
+  // Only a run for the desktop may put files in the user's trash.
+  if (options.desktop) run.pc->discard = DesktopTrash();
   if (!steps) {
     run.exit_code = 2;
     run.message = error;

@@ -9,6 +9,7 @@
 #include "host/common/drives.h"
 #include "host/common/end_signals.h"
 #include "host/common/outputs.h"
+#include "host/common/trash.h"
 #include "host/printer/make_printer.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
@@ -39,6 +40,7 @@ int RunWindow(const Options& options) {
   SdlHost host;
   platform::Pc pc(host, options.hardware);
   pc.printer.attach(MakePrinter(options.printer));
+  pc.discard = DesktopTrash();
   std::string error;
   if (!MapDrives(options, pc.dos, error)) {
     std::cerr << "kestrand: " << error << "\n";
