@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "host/printer/make_printer.h"
 #include "png_page.h"
@@ -113,23 +115,42 @@ double LongestLineDown(const testing::PngPage& page, int dpi, double below) {
 }
 
 TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnThePrintedPage) {
-  kestrand::testing::TempFolder drive;
-  Options options;
-  options.printer.destination = PrinterDestination::Png;
-  options.printer.target = (drive / "page.png").string();
-  options.printer.dpi = kDpi;
-  // A drawing 16 feet wide; from the centre six feet left, then a wall ten feet right.
-  std::string script = "key N\ntype 16\nkey Enter\nkey F\nkey Space\n";
-  for (int i = 0; i < 6; ++i) script += "key Left\n";
-  script += "key M\n";
-  for (int i = 0; i < 10; ++i) script += "key Right\n";
-  script += "key L\nkey F10\nkey P\n";
-  const auto run = kestrand::testing::RunOnDrive(drive, script, RunKestrand, options);
-  ASSERT_EQ(run.exit_code, 0) << run.message;
-  EXPECT_EQ(ScaleCaption(16, "'"), "1 inch =  1.56'");
-  testing::PngPage page;
-  ASSERT_TRUE(testing::ReadPngPage(drive / "page-1.png", page));
-  EXPECT_NEAR(LongestLineDown(page, kDpi, 9.0), 6.4, 1.0 / 64);
+  for (const auto& [paper, width, length] : {std::tuple{kLetter, 8.5, 11.0}, std::tuple{kA4, 8.27, 11.69}}) {
+    SCOPED_TRACE(width);
+    kestrand::testing::TempFolder drive;
+    Options options;
+    options.printer.paper = paper;
+    options.printer.destination = PrinterDestination::Png;
+    options.printer.target = (drive / "page.png").string();
+    options.printer.dpi = kDpi;
+    // A drawing 16 feet wide; from the centre six feet left, then a wall ten feet right.
+    std::string script = "key N\ntype 16\nkey Enter\nkey F\nkey Space\n";
+    for (int i = 0; i < 6; ++i) script += "key Left\n";
+    script += "key M\n";
+    for (int i = 0; i < 10; ++i) script += "key Right\n";
+    script += "key L\nkey F10\nkey P\n";
+    const auto run = kestrand::testing::RunOnDrive(drive, script, RunKestrand, options);
+    ASSERT_EQ(run.exit_code, 0) << run.message;
+    EXPECT_EQ(ScaleCaption(16, "'"), "1 inch =  1.56'");
+    testing::PngPage page;
+    ASSERT_TRUE(testing::ReadPngPage(drive / "page-1.png", page));
+    EXPECT_NEAR(LongestLineDown(page, kDpi, 9.0), 6.4, 1.0 / 64);
+    EXPECT_NEAR(double(page.width) / kDpi, width, 0.01);
+    EXPECT_NEAR(double(page.height) / kDpi, length, 0.01);
+  }
+}
+
+TEST(TrueScale, ThePaperIsTheSystemsUnlessGiven) {
+  ::setenv("PAPERSIZE", "a4", 1);
+  EXPECT_EQ(PaperOf(PrinterOptions{}), kA4);
+  ::setenv("PAPERSIZE", "letter", 1);
+  EXPECT_EQ(PaperOf(PrinterOptions{}), kLetter);
+  PrinterOptions given;
+  std::string error;
+  ASSERT_TRUE(ParsePrinterOption("--paper", "a4", given, error)) << error;
+  EXPECT_EQ(PaperOf(given), kA4);
+  EXPECT_FALSE(ParsePrinterOption("--paper", "legal", given, error));
+  ::unsetenv("PAPERSIZE");
 }
 
 }  // namespace

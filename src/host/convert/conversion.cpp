@@ -76,10 +76,11 @@ std::string Convert(const Conversion& conversion, const Options& options) {
   pc.dos.map_drive('C', place->drive_c);
   if (const std::string refusal = drawfile::DrawingRefusal(pc.dos, place->name); !refusal.empty()) return refusal;
   CapturedPages printed;
-  pc.printer.attach(std::make_unique<PagePrinter>(options.printer.model, [&printed](const std::vector<PrintedPage>& pages) {
+  const auto keep = [&printed](const std::vector<PrintedPage>& pages) {
     printed.pages = pages;
     return true;
-  }));
+  };
+  pc.printer.attach(std::make_unique<PagePrinter>(options.printer.model, keep, PaperOf(options.printer)));
   try {
     return ConvertOn(pc, conversion, *place, options, printed);
   } catch (const platform::PowerOff&) {

@@ -7,7 +7,9 @@
 namespace kestrand::host {
 
 std::unique_ptr<platform::Printer> MakePrinter(const PrinterOptions& options, std::ostream& out, std::ostream& err) {
-  const auto pages = [&](PageSink sink) { return std::make_unique<PagePrinter>(options.model, std::move(sink)); };
+  const auto pages = [&](PageSink sink) {
+    return std::make_unique<PagePrinter>(options.model, std::move(sink), PaperOf(options));
+  };
   switch (options.destination) {
     case PrinterDestination::None: return nullptr;
     case PrinterDestination::RawFile: return std::make_unique<RawPrinter>(options.target, RawTarget::AppendFile);

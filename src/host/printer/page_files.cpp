@@ -70,15 +70,18 @@ bool EncodeGrey(int fd, cairo_surface_t* ink, int dpi, png_bytep row) {
   return true;
 }
 
+double Points(int32_t units) { return units * kPointsPerInch / kUnitsPerInch; }
+
 }  // namespace
 
 bool WritePdfPages(const std::vector<PrintedPage>& pages, int fd) {
-  Surface surface(cairo_pdf_surface_create_for_stream(WriteToFd, &fd, kPageWidth * kPointsPerInch / kUnitsPerInch,
-                                                      kPageLength * kPointsPerInch / kUnitsPerInch));
+  const Paper first = pages.empty() ? kLetter : pages.front().paper;
+  Surface surface(cairo_pdf_surface_create_for_stream(WriteToFd, &fd, Points(first.width), Points(first.length)));
   // PDF 1.4 keeps every page object plain, which any viewer and print filter reads.
   cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Kestrand");
   for (const PrintedPage& page : pages) {
+    cairo_pdf_surface_set_size(surface.get(), Points(page.paper.width), Points(page.paper.length));
     DrawScaled(surface.get(), page, kPointsPerInch);
     cairo_surface_show_page(surface.get());
   }
@@ -87,8 +90,8 @@ bool WritePdfPages(const std::vector<PrintedPage>& pages, int fd) {
 }
 
 bool WritePngPage(const PrintedPage& page, int dpi, int fd) {
-  const int width = static_cast<int>(std::lround(double(kPageWidth) * dpi / kUnitsPerInch));
-  const int height = static_cast<int>(std::lround(double(kPageLength) * dpi / kUnitsPerInch));
+  const int width = static_cast<int>(std::lround(double(page.paper.width) * dpi / kUnitsPerInch));
+  const int height = static_cast<int>(std::lround(double(page.paper.length) * dpi / kUnitsPerInch));
   Surface ink(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
   if (cairo_surface_status(ink.get()) != CAIRO_STATUS_SUCCESS) return false;
   DrawScaled(ink.get(), page, dpi);
