@@ -10,6 +10,7 @@ namespace kestrand {
 
 void StartProgram(Program& p) {
   p.StartDirectory = p.pc.dos.current_directory();
+  p.config.folder = p.StartDirectory;
   BuildSprites(p.sprites);
   // Fills the store from KESTRAND.CFG once; printing and set-up read it from there.
   PrinterCodes unused;

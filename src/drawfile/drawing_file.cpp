@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "drawfile/drawing_place.h"
 #include "drawfile/file_bytes.h"
 #include "drawfile/file_layout.h"
 #include "drawfile/image_block.h"
@@ -57,8 +58,8 @@ std::vector<uint8_t> DrawingFileOfScreen(Program& p, const std::string& name) {
                           p.scale.UnitMark.empty() ? kFeetMark : p.scale.UnitMark[0], BaseName(name));
 }
 
-bool WriteDrawingFile(Program& p) {
-  const std::string full = p.doc.FileName;
+bool WriteDrawingFile(Program& p, const std::string& full) {
+  p.doc.FileFolder = FolderOf(p.pc.dos, full);
   p.doc.FileName = NameProper(full);
   if (p.pc.dos.save_file(full, DrawingFileOfScreen(p, full)) != platform::DosError::None) {
     WriteFailed(p);
@@ -85,6 +86,7 @@ bool ReadDrawingFile(Program& p, const std::string& name) {
     NotOurs(p);
     return false;
   }
+  p.doc.FileFolder = FolderOf(p.pc.dos, name);
   p.doc.FileName = NameProper(name);
   p.scale.ScreenWidth = parsed.scale.screen_width;
   p.scale.UnitMark = std::string(1, parsed.scale.unit_mark);

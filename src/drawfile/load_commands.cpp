@@ -2,6 +2,7 @@
 
 #include "drawfile/delete_drawing.h"
 #include "drawfile/drawing_file.h"
+#include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
 #include "drawfile/name_check.h"
@@ -81,7 +82,7 @@ bool PromptLoadDrawing(Program& p) {
 void RevertDrawing(Program& p) {
   if (p.doc.FileName == kNoFile) return;
   UndoStore(p, UndoMode::Reset);
-  if (ReadDrawingFile(p, p.doc.FileName)) p.doc.DrawingSaved = true;
+  if (ReadDrawingFile(p, DocumentPath(p.doc))) p.doc.DrawingSaved = true;
   UndoStore(p, UndoMode::Snapshot);
   RedrawBorder(p);
 }

@@ -51,7 +51,8 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
   run.host = std::make_unique<VirtualClockHost>(steps ? std::move(*steps) : std::vector<Step>{});
   run.pc = std::make_unique<platform::Pc>(*run.host, options.hardware);
   run.host->attach(*run.pc);
-  run.pc->printer.attach(MakePrinter(options.printer));
+  VirtualClockHost* host = run.host.get();
+  run.pc->printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [host] { host->outside_wait(); }));
   // Only a run for the desktop may put files in the user's trash.
   if (options.desktop) run.pc->discard = DesktopTrash();
   if (!steps) {
@@ -65,7 +66,7 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
     return run;
   }
   try {
-    const EndSignals signals(false);
+    const EndSignals signals(Interrupt::Ends);
     if (program) {
       program(*run.pc);
     } else {
