@@ -70,11 +70,11 @@ TEST(Export, DpiGivesThePrintedPageAtThatResolution) {
   TempFolder folder;
   WriteSampleFolder(folder);
   std::filesystem::create_directory(folder / "out");
-  const auto options = Options({"--export-type", "png", "--export-dpi", "100", "--export-dir", (folder / "out").string(),
-                                (folder / "PLAN.KTR").string()});
+  const auto options = Options({"--export-type", "png", "--export-dpi", "100", "--paper", "letter", "--export-dir",
+                                (folder / "out").string(), (folder / "PLAN.KTR").string()});
   ASSERT_EQ(host::Convert(host::PlanConversions(options).front(), options), "");
   OpenAndRun(folder, "PLAN.KTR", "key F10\nkey P\n",
-             {"--printer", (folder / "printed.png").string(), "--printer-dpi", "100"});
+             {"--printer", (folder / "printed.png").string(), "--printer-dpi", "100", "--paper", "letter"});
   host::testing::PngPage page;
   ASSERT_TRUE(host::testing::ReadPngPage(folder / "out" / "PLAN.png", page));
   EXPECT_EQ(page.width, 850);
@@ -96,6 +96,7 @@ TEST(Export, OptionsThatCannotWorkAreRefusedBeforeAnything) {
       {"--thumbnail", "128", plan},
       {"--thumbnail", "0", plan, "out.png"},
       {"--print"},
+      {"--export-type", "png", "--screenshot", "shot.png", plan},
   };
   for (const auto& args : refused) {
     std::string error;

@@ -145,6 +145,8 @@ bool CheckConversion(Options& options, std::string& error) {
     error = "--thumbnail takes no other drawings";
   else if (error.empty() && WithoutScreen(options) && (options.headless || !options.script.empty()))
     error = "--headless and --script do not go with converting or printing";
+  else if (const auto option = HeadlessOnly(options); error.empty() && WithoutScreen(options) && option)
+    error = *option + " does not go with converting or printing";
   return error.empty();
 }
 
