@@ -37,13 +37,15 @@ host::ScriptRun OpenAndRun(const TempFolder& folder, const std::string& drawing,
 TEST(Export, AFolderWithOneDamagedDrawingConvertsTheOthersBesideThemAndFails) {
   TempFolder folder;
   WriteSampleFolder(folder);
+  folder.write("COPY.KTR", SampleDrawing());
   for (const char* type : {"png", "pdf"}) {
     SCOPED_TRACE(type);
     const auto options = Options({"--export-type", type, (folder / "PLAN.KTR").string(), (folder / "BAD.KTR").string(),
-                                  (folder / "WALL.KTR").string()});
+                                  (folder / "WALL.KTR").string(), (folder / "COPY.KTR").string()});
     std::ostringstream err;
     EXPECT_EQ(host::ConvertAll(host::PlanConversions(options), options, 3, err), 1u);
     EXPECT_THAT(err.str(), HasSubstr("BAD.KTR is not a Kestrand drawing"));
+    EXPECT_THAT(err.str(), HasSubstr("converted 4 of 4"));
     const std::string ending = std::string(".") + type;
     EXPECT_TRUE(folder.exists("PLAN" + ending));
     EXPECT_TRUE(folder.exists("WALL" + ending));
