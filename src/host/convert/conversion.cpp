@@ -69,12 +69,11 @@ std::string Convert(const Conversion& conversion, const Options& options) {
   std::string error;
   const auto place = PlaceDrawing(conversion.drawing, std::nullopt, error);
   if (!place) return error;
-  // No script: a program that waits for a key ends the run at once.
+  // No script: a program that waits for a key (a refused file) ends the run at once.
   VirtualClockHost host({});
   platform::Pc pc(host, options.hardware);
   host.attach(pc);
   pc.dos.map_drive('C', place->drive_c);
-  if (const std::string refusal = drawfile::DrawingRefusal(pc.dos, place->name); !refusal.empty()) return refusal;
   CapturedPages printed;
   const auto keep = [&printed](const std::vector<PrintedPage>& pages) {
     printed.pages = pages;
@@ -84,7 +83,9 @@ std::string Convert(const Conversion& conversion, const Options& options) {
   try {
     return ConvertOn(pc, conversion, *place, options, printed);
   } catch (const platform::PowerOff&) {
-    return "stopped the program, which waited for a key";
+    // The program refused the file and waited for a key: say why, in words of its own.
+    const std::string refusal = drawfile::DrawingRefusal(pc.dos, place->name);
+    return refusal.empty() ? "stopped the program, which waited for a key" : refusal;
   }
 }
 
