@@ -2,6 +2,9 @@
 
 #include <signal.h>
 
+#include <fstream>
+
+#include "convert/drawings.h"
 #include "window/window_fixture.h"
 
 namespace kestrand::testing {
@@ -23,6 +26,13 @@ TEST_F(DesktopWindow, NamesTheDrawingAndMarksUnsavedChanges) {
   EXPECT_TRUE(WaitFor(5, [&] { return title() == "NO FILE * - Kestrand"; })) << title();
   keys("F3 r o o m Return");
   EXPECT_TRUE(WaitFor(5, [&] { return title() == "ROOM.KTR - Kestrand"; })) << title();
+}
+
+TEST_F(DesktopWindow, ADrawingNamedOnTheCommandLineOpensInTheWindow) {
+  std::ofstream(folder / "PLAN.KTR", std::ios::binary) << kestrand::testing::SampleDrawing();
+  arguments = {(folder / "PLAN.KTR").string()};
+  start_program();
+  EXPECT_TRUE(WaitFor(5, [&] { return title() == "PLAN.KTR - Kestrand"; })) << title();
 }
 
 TEST_F(DesktopWindow, TheWindowComesBackAtTheSizeItWasLeftAt) {
