@@ -38,12 +38,7 @@ void Kestrand::run() {
   }
 }
 
-std::optional<std::string> Kestrand::write_rescue_copy() {
-  const std::optional<std::string> path = drawfile::WriteRescueCopy(p_);
-  if (!path) return std::nullopt;
-  const auto host = p_.pc.dos.host_path(*path);
-  return host ? host->string() : *path;
-}
+std::optional<std::string> Kestrand::write_rescue_copy() { return drawfile::WriteRescueCopy(p_); }
 
 bool Kestrand::save_drawing() { return editing_ && drawfile::SaveWithoutScreen(p_); }
 
