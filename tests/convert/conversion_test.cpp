@@ -99,6 +99,7 @@ TEST(Export, OptionsThatCannotWorkAreRefusedBeforeAnything) {
       {"--thumbnail", "0", plan, "out.png"},
       {"--print"},
       {"--export-type", "png", "--screenshot", "shot.png", plan},
+      {"--print", "--printer", "all.pdf", plan, plan},
   };
   for (const auto& args : refused) {
     std::string error;

@@ -139,6 +139,12 @@ bool CheckConversion(Options& options, std::string& error) {
   else if (error.empty() && (exporting || options.print) && options.drawings.empty())
     error = std::string(exporting ? "--export-type" : "--print") + " needs at least one drawing";
   else if (error.empty() && exporting && options.print) error = "--print and --export-type do not go together";
+  else if (error.empty() && options.print && options.drawings.size() > 1 &&
+           (options.printer.destination == PrinterDestination::Pdf ||
+            options.printer.destination == PrinterDestination::Png))
+    // Each job replaces that file: all drawings but the last would be lost.
+    error = "--printer " + Quoted(options.printer.target) +
+            " holds one drawing's print; use --export-type for several";
   else if (error.empty() && !options.export_dir.empty() && !std::filesystem::is_directory(options.export_dir))
     error = "--export-dir " + Quoted(options.export_dir) + " is not a folder";
   else if (error.empty() && options.thumbnail_size != 0 && (exporting || options.print || !options.drawings.empty()))
