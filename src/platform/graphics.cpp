@@ -101,6 +101,13 @@ void Graphics::draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, u
     }
     return;
   }
+  if (!x_major && minor_delta == 0) {
+    if (first.x >= clip_x1_ && first.x <= clip_x2_ && i_from <= i_to) {
+      draw_column_px(first.x, int(first.y + i_from * major_step), int(major_step), int(i_to - i_from + 1),
+                     int(i_from % 16), colour, pattern);
+    }
+    return;
+  }
   for (int64_t i = i_from; i <= i_to; ++i) {
     if (!(pattern >> (15 - i % 16) & 1)) continue;
     // The minor coordinate is i * minor / major rounded to nearest: the pixels an
@@ -115,28 +122,55 @@ void Graphics::draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, u
   }
 }
 
-void Graphics::draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern) {
-  uint8_t solid[4];
-  SolidBytes(colour, solid);
+void Graphics::draw_column_px(int x, int y, int step, int count, int phase, uint8_t colour, uint16_t pattern) {
   const int page = video_.active_page();
-  bool changed = false;
-  for (int column = x1 / 8; column <= x2 / 8; ++column) {
+  const uint8_t bit = uint8_t(0x80 >> (x % 8));
+  const ptrdiff_t stride = ptrdiff_t(step) * kBytesPerRow;
+  const size_t start = size_t(y) * kBytesPerRow + size_t(x / 8);
+  uint8_t* const p0 = video_.plane(page, 0).data() + start;
+  uint8_t* const p1 = video_.plane(page, 1).data() + start;
+  uint8_t* const p2 = video_.plane(page, 2).data() + start;
+  uint8_t* const p3 = video_.plane(page, 3).data() + start;
+  const uint8_t s0 = colour & 1 ? bit : 0, s1 = colour & 2 ? bit : 0, s2 = colour & 4 ? bit : 0, s3 = colour & 8 ? bit : 0;
+  uint8_t differ = 0;
+  const auto put = [bit, &differ](uint8_t& byte, uint8_t set) {
+    differ |= (byte & bit) ^ set;
+    byte = uint8_t((byte & ~bit) | set);
+  };
+  // All four planes a row at a time, the pattern's bit tested once for them.
+  for (int i = 0; i < count; ++i) {
+    if (pattern != 0xFFFF && !(pattern >> (15 - (phase + i) % 16) & 1)) continue;
+    const ptrdiff_t at = i * stride;
+    put(p0[at], s0), put(p1[at], s1), put(p2[at], s2), put(p3[at], s3);
+  }
+  // As with single pixels: only a change of the picture asks a host to redraw.
+  if (differ) video_.touch();
+}
+
+void Graphics::draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern) {
+  const int first = x1 / 8, last = x2 / 8;
+  // The pattern twice over, so that any 8 of its bits in a row start at one shift.
+  const uint32_t doubled = uint32_t(pattern) << 16 | pattern;
+  std::array<uint8_t, kBytesPerRow> masks;
+  for (int column = first; column <= last; ++column) {
     const int from = std::max(x1, column * 8), to = std::min(x2, column * 8 + 7);
-    uint8_t mask = 0;
-    for (int x = from; x <= to; ++x) {
-      const int i = (phase + x - x1) % 16;
-      if (pattern >> (15 - i) & 1) mask |= uint8_t(0x80 >> (x % 8));
-    }
-    const size_t at = size_t(y) * kBytesPerRow + size_t(column);
-    for (int p = 0; p < 4; ++p) {
-      uint8_t& byte = video_.plane(page, p)[at];
-      const uint8_t next = Merge(byte, solid[p], mask);
-      changed |= next != byte;
-      byte = next;
+    const int i = (phase + from - x1) % 16;
+    const uint8_t bits = uint8_t((doubled << i) >> 24);  // pixels from, from + 1, ... leftmost first
+    masks[size_t(column)] = uint8_t(bits >> (from % 8)) & SpanMask(from % 8, to % 8);
+  }
+  const int page = video_.active_page();
+  uint8_t differ = 0;
+  for (int p = 0; p < 4; ++p) {
+    uint8_t* row = &video_.plane(page, p)[size_t(y) * kBytesPerRow];
+    const uint8_t solid = (colour >> p & 1) ? 0xFF : 0x00;
+    for (int column = first; column <= last; ++column) {
+      const uint8_t next = Merge(row[column], solid, masks[size_t(column)]);
+      differ |= row[column] ^ next;
+      row[column] = next;
     }
   }
   // As with single pixels: only a change of the picture asks a host to redraw.
-  if (changed) video_.touch();
+  if (differ) video_.touch();
 }
 
 void Graphics::line(float x1, float y1, float x2, float y2, uint8_t colour, uint16_t pattern) {

@@ -1,4 +1,4 @@
-// Filled boxes, block images and the tiled fill against pixel-at-a-time versions, at
+// Filled boxes, rows and columns of lines, block images and the tiled fill against pixel-at-a-time versions, at
 // random places, sizes, clips, colours and tiles, on both pages.
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(Primitives, RowsOfLinesAndBoxesMatchPixelAtATime) {
     // Ends past the clip and off the screen too.
     const int x1 = int(random() % 800) - 80, x2 = int(random() % 800) - 80, y = int(random() % 370) - 10;
     const uint8_t colour = uint8_t(random() % 16);
-    const uint16_t pattern = uint16_t(random());
+    const uint16_t pattern = round % 3 == 0 ? 0xFFFF : uint16_t(random());
     const uint64_t before = s.fast.generation();
     s.g.line(float(x1), float(y), float(x2), float(y), colour, pattern);
     const int left = std::min(x1, x2);
@@ -75,6 +75,32 @@ TEST(Primitives, RowsOfLinesAndBoxesMatchPixelAtATime) {
     }
     ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
     // A host redraws only when the picture changed.
+    EXPECT_EQ(s.fast.generation() != before, changed) << "round " << round;
+  }
+}
+
+// Vertical lines go up or down: with equal x the second point is drawn first.
+TEST(Primitives, ColumnsOfLinesMatchPixelAtATime) {
+  std::mt19937 random(31);
+  Screens s(random);
+  for (int round = 0; round < 400; ++round) {
+    const Rect clip = RandomRect(random);
+    s.g.set_clip(clip.x1, clip.y1, clip.x2, clip.y2);
+    const int x = int(random() % 660) - 10, y1 = int(random() % 450) - 50, y2 = int(random() % 450) - 50;
+    const uint8_t colour = uint8_t(random() % 16);
+    const uint16_t pattern = round % 3 == 0 ? 0xFFFF : uint16_t(random());
+    const uint64_t before = s.fast.generation();
+    s.g.line(float(x), float(y1), float(x), float(y2), colour, pattern);
+    const int step = y1 >= y2 ? 1 : -1;
+    bool changed = false;
+    for (int i = 0; i <= std::abs(y1 - y2); ++i) {
+      const int y = y2 + i * step;
+      const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+      if (!inside || !(pattern >> (15 - i % 16) & 1)) continue;
+      changed |= s.slow.pixel(0, x, y) != colour;
+      s.slow.set_pixel(0, x, y, colour);
+    }
+    ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
     EXPECT_EQ(s.fast.generation() != before, changed) << "round " << round;
   }
 }
