@@ -1,4 +1,4 @@
-// Filled boxes, rows and columns of lines, block images and the tiled fill against pixel-at-a-time versions, at
+// Filled boxes, rows and columns of lines, block images wide and narrow and the tiled fill against pixel-at-a-time versions, at
 // random places, sizes, clips, colours and tiles, on both pages.
 #include <gtest/gtest.h>
 
@@ -124,6 +124,27 @@ TEST(Primitives, BlockGetAndPutMatchPixelAtATime) {
     ASSERT_TRUE(s.g.put_block(float(x), float(y), block, exclusive_or ? PutMode::Xor : PutMode::Replace));
     exact::PutBlock(s.slow, page, x, y, block, exclusive_or);
     ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round << (exclusive_or ? " xor" : " replace");
+  }
+}
+
+// Blocks a byte wide or less (the cursor and the markers) at every place within a byte
+// and against the right edge, padding bits set, in both modes.
+TEST(Primitives, NarrowBlocksMatchPixelAtATime) {
+  std::mt19937 random(37);
+  Screens s(random);
+  for (int width = 1; width <= 8; ++width) {
+    for (const int x : {0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 300, 636, kScreenWidthPx - width}) {
+      for (const bool exclusive_or : {true, false}) {
+        const int height = 1 + int(random() % 8), y = int(random() % (kScreenHeightPx - height));
+        std::vector<uint8_t> block(Graphics::block_size(width, height));
+        block[0] = uint8_t(width), block[2] = uint8_t(height);
+        for (size_t i = 4; i < block.size(); ++i) block[i] = uint8_t(random());
+        if (x + width > kScreenWidthPx) continue;
+        ASSERT_TRUE(s.g.put_block(float(x), float(y), block, exclusive_or ? PutMode::Xor : PutMode::Replace));
+        exact::PutBlock(s.slow, 0, x, y, block, exclusive_or);
+        ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << width << " px at " << x << (exclusive_or ? ", xor" : "");
+      }
+    }
   }
 }
 
