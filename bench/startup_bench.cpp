@@ -11,6 +11,8 @@
 #include <fstream>
 #include <vector>
 
+#include "programs.h"
+
 extern char** environ;
 
 namespace kestrand::bench {
@@ -44,7 +46,8 @@ void BM_HeadlessStartUp(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   const std::string script = (folder / "q.txt").string();
   std::ofstream(script) << "key Q\n";
-  const std::vector<const char*> kestrand{KESTRAND_BINARY, "--headless", "--script", script.c_str(), "--printer",
+  const std::string binary = KestrandBinary();
+  const std::vector<const char*> kestrand{binary.c_str(), "--headless", "--script", script.c_str(), "--printer",
                                           "none", nullptr};
   const std::vector<const char*> hello{KESTRAND_HELLO, nullptr};
   MedianNs(kestrand, 5);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 #include <fstream>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "programs.h"
 #include "window/desktop.h"
 #include "window/window_grab.h"
 
@@ -87,12 +87,6 @@ Start StartAndWatch(const testing::VirtualDesktop& desktop, const testing::Windo
   return start;
 }
 
-// KESTRAND_BENCH_BINARY names another build's executable, for figures before a change.
-std::string Program() {
-  const char* other = std::getenv("KESTRAND_BENCH_BINARY");
-  return other ? other : KESTRAND_BINARY;
-}
-
 void BM_WindowFirstFrame(benchmark::State& state) {
   if (!testing::Installed("Xvfb") || !testing::Installed("xwininfo")) {
     state.SkipWithError("needs Xvfb and xwininfo");
@@ -116,7 +110,7 @@ void BM_WindowFirstFrame(benchmark::State& state) {
   double total = 0, resident = 0;
   int gl = 0;
   for (auto _ : state) {
-    const Start start = StartAndWatch(desktop, screen, Program(), folder);
+    const Start start = StartAndWatch(desktop, screen, KestrandBinary(), folder);
     if (start.first_picture_ns < 0) state.SkipWithError("no picture within 10 s");
     state.SetIterationTime(start.first_picture_ns * 1e-9);
     total += start.first_picture_ns;
