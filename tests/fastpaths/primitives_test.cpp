@@ -127,6 +127,40 @@ TEST(Primitives, BlockGetAndPutMatchPixelAtATime) {
   }
 }
 
+// Sides in order: on y1 left to right, on x2 bottom to top, on y2, on x1; each pattern
+// starts afresh.
+TEST(Primitives, BoxesMatchPixelAtATime) {
+  std::mt19937 random(41);
+  Screens s(random);
+  for (int round = 0; round < 300; ++round) {
+    const Rect clip = RandomRect(random);
+    s.g.set_clip(clip.x1, clip.y1, clip.x2, clip.y2);
+    const Rect box = round % 4 == 0 ? Rect{0, 0, kScreenWidthPx - 1, kScreenHeightPx - 17} : RandomRect(random);
+    const bool flip = random() % 2;
+    const int x1 = flip ? box.x2 : box.x1, x2 = flip ? box.x1 : box.x2, y1 = box.y1, y2 = box.y2;
+    const uint8_t colour = uint8_t(random() % 16);
+    const uint16_t pattern = round % 2 == 0 ? 0xFFFF : uint16_t(random());
+    const uint64_t before = s.fast.generation();
+    s.g.box(float(x1), float(y1), float(x2), float(y2), colour, pattern);
+    bool changed = false;
+    const auto side = [&](int x, int y, int dx, int dy, int length) {
+      for (int i = 0; i <= length; ++i, x += dx, y += dy) {
+        const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+        if (!inside || !(pattern >> (15 - i % 16) & 1)) continue;
+        changed |= s.slow.pixel(0, x, y) != colour;
+        s.slow.set_pixel(0, x, y, colour);
+      }
+    };
+    const int left = std::min(x1, x2), width = std::abs(x1 - x2), height = y2 - y1;
+    side(left, y1, 1, 0, width);
+    side(x2, y2, 0, -1, height);
+    side(left, y2, 1, 0, width);
+    side(x1, y2, 0, -1, height);
+    ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
+    EXPECT_EQ(s.fast.generation() != before, changed) << "round " << round;
+  }
+}
+
 // Blocks a byte wide or less (the cursor and the markers) at every place within a byte
 // and against the right edge, padding bits set, in both modes.
 TEST(Primitives, NarrowBlocksMatchPixelAtATime) {
