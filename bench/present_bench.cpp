@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/sdl/display.h"
-#include "host/sdl/pointer_overlay.h"
+#include "host/common/pointer_overlay.h"
 #include "platform/frame.h"
 #include "support/fresh_drawing.h"
 #include "window/desktop.h"
