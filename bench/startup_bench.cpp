@@ -18,11 +18,12 @@ extern char** environ;
 namespace kestrand::bench {
 namespace {
 
-// One start of the program to its exit, its output thrown away; in nanoseconds.
-double RunNs(const std::vector<const char*>& argv) {
+// One start of the program in `folder` to its exit, its output thrown away; in nanoseconds.
+double RunNs(const std::vector<const char*>& argv, const std::filesystem::path& folder) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   int status = -1;
@@ -34,9 +35,9 @@ double RunNs(const std::vector<const char*>& argv) {
   return status == 0 ? took.count() : -1;
 }
 
-double MedianNs(const std::vector<const char*>& argv, int runs) {
+double MedianNs(const std::vector<const char*>& argv, const std::filesystem::path& folder, int runs) {
   std::vector<double> times;
-  for (int i = 0; i < runs; ++i) times.push_back(RunNs(argv));
+  for (int i = 0; i < runs; ++i) times.push_back(RunNs(argv, folder));
   std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
   return times[size_t(runs / 2)];
 }
@@ -50,11 +51,12 @@ void BM_HeadlessStartUp(benchmark::State& state) {
   const std::vector<const char*> kestrand{binary.c_str(), "--headless", "--script", script.c_str(), "--printer",
                                           "none", nullptr};
   const std::vector<const char*> hello{KESTRAND_HELLO, nullptr};
-  MedianNs(kestrand, 5);
-  const double yardstick = MedianNs(hello, 51);
+  // Both in a folder of their own, which is the program's drive C.
+  MedianNs(kestrand, folder, 5);
+  const double yardstick = MedianNs(hello, folder, 51);
   double total = 0;
   for (auto _ : state) {
-    const double took = RunNs(kestrand);
+    const double took = RunNs(kestrand, folder);
     if (took < 0) state.SkipWithError("the headless run failed");
     state.SetIterationTime(took * 1e-9);
     total += took;
