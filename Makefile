@@ -3,6 +3,7 @@ BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
 SANITIZE_BUILD ?= build-sanitize
+RELEASE_BUILD ?= build-release
 # Random scripts of the soak test: a few hundred in every sanitizer run, more with make soak.
 SANITIZE_SOAK_SCRIPTS ?= 300
 SOAK_SCRIPTS ?= 5000
@@ -15,7 +16,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_u
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps build run test bench fuzz sanitize sanitize-build soak clean
+.PHONY: deps build run test release-build bench fuzz sanitize sanitize-build soak clean
 
 deps:
 	@tools/install-deps.sh
@@ -29,8 +30,15 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) release-build
 	$(MAKE) sanitize
 	$(MAKE) fuzz
+
+# Release optimises harder than the everyday build and has broken where that one did not,
+# so it is built once as well; its tests would only repeat the ones above.
+release-build: deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
 # The whole test suite again, window tests and the soak included, on a build with the
 # address and undefined-behaviour checks.
@@ -62,4 +70,4 @@ bench: build
 	$(BUILD)/kestrand_bench
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD)

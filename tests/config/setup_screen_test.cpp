@@ -151,26 +151,29 @@ TEST(SetupScreen, KeepsWhatTheUserChoseForThisRunOrInTheFile) {
   }
 }
 
-TEST(SetupScreen, RefusesThirteenAndTwentySixWithAShortTone) {
+TEST(SetupScreen, RefusesThirteenAndTwentySixWithAShortToneAndTakesThemOff) {
   SetupBench b;
-  // 13 and 26 cannot be closed by a comma or by Enter; 14 then can.
-  b.type("13,\r\b4,26\r\b\b\b\r\r\r\rT");
+  Screen refused;
+  // The refused 13 leaves the field, so the 2 after it starts a new number.
+  b.type("13,").snapshot(refused).type("2\b14,26\r\b\r\r\r\rT");
   EXPECT_TRUE(b.run());
+  EXPECT_EQ(refused.bytes[8].substr(55, 22), std::string(22, ' '));
   EXPECT_EQ(b.stored().SpacingCodes, "\x0E");
-  ASSERT_EQ(b.host.tones.size(), 3u);
+  ASSERT_EQ(b.host.tones.size(), 2u);
   for (const auto& tone : b.host.tones) EXPECT_EQ(tone, std::make_pair(2000.0, 1.0));
 }
 
-TEST(SetupScreen, StopsTheTypingAtTheRightEdge) {
+TEST(SetupScreen, StopsTheTypingInsideTheInnerFrame) {
   SetupBench b;
   Screen typed;
   std::string ones;
   for (int i = 0; i < 20; ++i) ones += "1,";
   b.type("\r\r" + ones).snapshot(typed).type("\r\rT");
   EXPECT_TRUE(b.run());
-  EXPECT_EQ(typed.bytes[11].substr(55), ones.substr(0, 25));
+  EXPECT_EQ(typed.bytes[11].substr(55, 22), ones.substr(0, 22));
+  EXPECT_EQ(typed.bytes[11].substr(77), std::string("\xBA \xBA")) << "both frames' right edges stand";
   EXPECT_EQ(typed.bytes[12].substr(0, 3), std::string("\xBA \xBA")) << "nothing ran into the next row";
-  EXPECT_EQ(b.stored().Pin9Codes, std::string(13, '\x01'));
+  EXPECT_EQ(b.stored().Pin9Codes, std::string(11, '\x01') + '\0');
 }
 
 TEST(SetupScreen, SaysSoWhenPermanentCannotWriteTheFileAndKeepsTheCodesForThisRun) {
