@@ -39,7 +39,7 @@ void ExpectRescueOf(const host::ScriptRun& run, const std::string& bytes, const 
 TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) {
   TempFolder drive;
   const host::ScriptRun first = RunOnDrive(drive, kChanged + "signal term\nkey L\n");
-  EXPECT_EQ(first.exit_code, 0);
+  EXPECT_EQ(first.exit_code, 143);
   EXPECT_THAT(first.message, HasSubstr("ended by SIGTERM"));
   EXPECT_THAT(first.message, HasSubstr((drive.path() / "RESCUE01.KTR").string()));
   ExpectRescueOf(first, drive.read("RESCUE01.KTR"), "RESCUE01");
@@ -49,7 +49,7 @@ TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) 
   std::filesystem::permissions(drive.path() / "RESCUE02.KTR", std::filesystem::perms::owner_read);
   const std::string earlier = drive.read("RESCUE01.KTR");
   const host::ScriptRun second = RunOnDrive(drive, kChanged + "key Down\nkey L\nsignal hup\n");
-  EXPECT_EQ(second.exit_code, 0);
+  EXPECT_EQ(second.exit_code, 129);
   EXPECT_THAT(second.message, HasSubstr("ended by SIGHUP"));
   ExpectRescueOf(second, drive.read("RESCUE03.KTR"), "RESCUE03");
   EXPECT_EQ(drive.read("RESCUE01.KTR"), earlier);
@@ -61,7 +61,7 @@ TEST(RescueCopy, WithNothingToLoseTheRunEndsAtOnceAndWritesNothing) {
   for (const std::string before : {"", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\n"}) {
     TempFolder drive;
     const host::ScriptRun run = RunOnDrive(drive, before + "signal term\nkey N\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 143);
     EXPECT_EQ(run.message, "");
     EXPECT_TRUE(std::filesystem::is_empty(drive.path())) << before;
   }
@@ -75,7 +75,7 @@ TEST(RescueCopy, WhenNoNameIsFreeTheRunSaysTheDrawingIsLost) {
     drive.write(name, "taken");
   }
   const host::ScriptRun run = RunOnDrive(drive, kChanged + "signal term\n");
-  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.exit_code, 4) << "apart from 1, a bad option";
   EXPECT_THAT(run.message, HasSubstr("could not be written"));
 }
 

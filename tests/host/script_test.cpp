@@ -109,12 +109,20 @@ TEST(ScriptParser, ABadLineIsQuotedPrintableAndCut) {
   }
 }
 
-TEST(ScriptParser, AByteOrderMarkIsRefusedByName) {
-  for (const std::string mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
-    std::string error;
-    EXPECT_FALSE(ParseScript(mark + "key a\n", error).has_value());
-    EXPECT_THAT(error, ::testing::HasSubstr("byte-order mark"));
+TEST(ScriptParser, SkipsAUtf8ByteOrderMarkAtTheStartOnly) {
+  using namespace std::string_literals;
+  std::string error;
+  const auto steps = ParseScript("\xEF\xBB\xBFkey a\n", error);
+  ASSERT_TRUE(steps.has_value()) << error;
+  ASSERT_EQ(steps->size(), 1u);
+  EXPECT_EQ((*steps)[0].line, 1);
+  const std::string refused[] = {"key a\n\xEF\xBB\xBFkey b\n", "\xEF\xBB\xBF\xEF\xBB\xBFkey a\n",
+                                 "\xFF\xFEk\0e\0y\0"s, "\xFE\xFF\0k\0e\0y"s};
+  for (const std::string& text : refused) {
+    EXPECT_FALSE(ParseScript(text, error).has_value()) << Quoted(text);
   }
+  EXPECT_FALSE(ParseScript("\xFF\xFEk\0"s, error).has_value());
+  EXPECT_THAT(error, ::testing::HasSubstr("UTF-16 byte-order mark"));
 }
 
 TEST(ScriptParser, MalformedScriptStopsTheRunWithStatusTwoBeforeTheProgramStarts) {

@@ -207,10 +207,12 @@ class LineParser {
 }  // namespace
 
 std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string& error) {
-  // An editor's mark of the encoding would read as part of the first command.
-  for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+  // Some editors start every UTF-8 file with a byte-order mark; it says nothing a script
+  // needs. The UTF-16 marks mean a script in another encoding, which no line could match.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  for (const std::string_view mark : {"\xFF\xFE", "\xFE\xFF"}) {
     if (text.starts_with(mark)) {
-      error = "script line 1: starts with a byte-order mark; save the script as UTF-8 without one";
+      error = "script line 1: starts with a UTF-16 byte-order mark; save the script as UTF-8";
       return std::nullopt;
     }
   }

@@ -4,20 +4,22 @@
 #include <string>
 
 #include "host/printer/page_printer.h"
+#include "host/printer/print_notice.h"
 
 namespace kestrand::host {
 
+// Every sink tells where each job it delivered went.
+
 // Each job replaces the named PDF (through a temporary, so a failed job keeps the last).
-PageSink PdfFileSink(std::filesystem::path path);
+PageSink PdfFileSink(std::filesystem::path path, PrintNotice told);
 
 // Each page of a job as NAME-1.png, NAME-2.png, ... beside the named file.
-PageSink PngFilesSink(std::filesystem::path path, int dpi);
+PageSink PngFilesSink(std::filesystem::path path, int dpi, PrintNotice told);
 
-// Each job as the next free kestrand-print-NNNN.pdf in the folder (empty: the current
-// one), its name told on out.
-PageSink NumberedPdfSink(std::filesystem::path folder, std::ostream& out, std::ostream& err);
+// Each job as the next free kestrand-print-NNNN.pdf in the folder (empty: the current one).
+PageSink NumberedPdfSink(std::filesystem::path folder, PrintNotice told, std::ostream& err);
 
 // Each job as a PDF handed to the standard lp command (the default queue when empty).
-PageSink LpSink(std::string queue, std::ostream& err);
+PageSink LpSink(std::string queue, PrintNotice told, std::ostream& err);
 
 }  // namespace kestrand::host
