@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool
+          libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool x11-utils openbox
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
