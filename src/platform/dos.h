@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrand::platform {
@@ -105,6 +106,11 @@ class Dos {
   // byte for byte as it was and nothing else is left behind. A replaced file keeps its
   // host name and permission bits.
   DosError save_file(const std::string& path, std::span<const uint8_t> bytes);
+
+  // Host entries of the current directory that no search shows because a DOS directory
+  // could not hold their names: folders, and files whose host name ends in "." and the
+  // extension in any case. Names the host itself hides (a leading dot) do not count.
+  int unlisted_names(std::string_view extension) const;
 
   // Free clusters (of 4 KB, at most 0xFFFE), or 0xFFFF for a drive that is not mapped
   // (drive 0 = current, 1 = A).

@@ -42,6 +42,13 @@ Step Button(platform::MouseButtonId button, bool down) {
   return step;
 }
 
+Step Wheel(int notches) {
+  Step step;
+  step.kind = StepKind::Wheel;
+  step.notches = notches;
+  return step;
+}
+
 Step Wait(uint64_t length_us) {
   Step step;
   step.kind = StepKind::Wait;
@@ -140,6 +147,17 @@ class LineParser {
       if (command != "release") steps.push_back(Button(*button, true));
       if (command == "click") steps.push_back(Wait(kClickHoldUs));
       if (command != "press") steps.push_back(Button(*button, false));
+      return {};
+    }
+    if (command == "wheel") {
+      // A few notches at once, as a quick turn of the wheel gives; one when not said.
+      constexpr int kMostNotches = 100;
+      const bool counted = arguments(2);
+      const auto notches = counted ? ParseNumber<int>(words_[2]) : std::optional<int>(1);
+      if ((!counted && !arguments(1)) || (words_[1] != "up" && words_[1] != "down") || !notches || *notches < 1 ||
+          *notches > kMostNotches)
+        return "wheel needs up or down and at most 100 notches";
+      steps.push_back(Wheel(words_[1] == "down" ? *notches : -*notches));
       return {};
     }
     if (command == "wait") {

@@ -178,6 +178,12 @@ void SdlHost::handle(const SDL_Event& event) {
         pc_->mouse.set_button(*button, event.type == SDL_MOUSEBUTTONDOWN);
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      // SDL counts away from the user positive, unless the desktop flips it.
+      const int away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      pc_->mouse.turn_wheel(-away);
+      break;
+    }
     default:
       break;
   }
