@@ -55,7 +55,9 @@ void WindowFixture::start_program() {
   const auto found = desktop->xdotool("search --sync --name '^Kestrand$'");
   ASSERT_TRUE(found && !found->empty()) << "no window; stderr: " << ReadFile(folder / "stderr.txt");
   window = found->substr(0, found->find('\n'));
-  ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
+  // A window manager hands out the focus itself: ask it, as a click on the window would.
+  const std::string focus = window_manager ? "windowactivate --sync " : "windowfocus --sync ";
+  ASSERT_TRUE(desktop->xdotool(focus + window));
   settle(0.5);
 }
 
