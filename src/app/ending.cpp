@@ -12,6 +12,7 @@ constexpr int kSignalExitBase = 128;
 std::string SignalName(int signal) {
   if (signal == SIGTERM) return "SIGTERM";
   if (signal == SIGHUP) return "SIGHUP";
+  if (signal == SIGINT) return "SIGINT";
   return "signal " + std::to_string(signal);
 }
 

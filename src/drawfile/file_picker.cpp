@@ -8,6 +8,7 @@
 #include "drawfile/directory_list.h"
 #include "drawfile/picker_moves.h"
 #include "platform/colours.h"
+#include "ui/fit_text.h"
 #include "ui/frame.h"
 #include "ui/key.h"
 #include "ui/mouse.h"
@@ -23,6 +24,8 @@ constexpr int kMoreColumn = 67, kMoreAboveRow = 7, kMoreBelowRow = 22;
 constexpr int kUnlistedRow = 7, kUnlistedWidth = kMoreColumn - kFirstColumn - 1;
 constexpr std::string_view kEmptyFolder = "This folder holds no drawings and no folders.";
 constexpr std::string_view kParentEntry = "[..]";
+// With its blanks and centred, the longest name starts at column 2, inside the frame.
+constexpr size_t kLongestDirectoryShown = 74;
 constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$#@!%()-{}'_`~^";
 constexpr std::string_view kEntryMarks = ".[]";
 
@@ -80,7 +83,8 @@ class Picker {
     DrawLowerPanel(console_);
     list_ = ListDirectory(p_.pc.dos, "*.KTR", true);
     unlisted_ = p_.pc.dos.unlisted_names("KTR");
-    const std::string directory = p_.pc.dos.current_directory();
+    // A folder too deep for the panel shows as much of its name as keeps off the frame.
+    const std::string directory = FitWithEllipsis(p_.pc.dos.current_directory(), kLongestDirectoryShown);
     console_.set_colours(colour::kRed, colour::kLightGrey);
     console_.print_at(6, (80 - int(directory.size() + 2)) / 2, " " + directory + " ");
     console_.set_colours(colour::kCyan, colour::kBlack);

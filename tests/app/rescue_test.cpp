@@ -57,6 +57,25 @@ TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) 
   std::filesystem::permissions(drive.path() / "RESCUE02.KTR", std::filesystem::perms::owner_all);
 }
 
+// Ctrl-C in a run without a window ends it as SIGTERM does; and a signal on the last
+// line is the run's end, not a finished script.
+TEST(RescueCopy, AnInterruptOrASignalOnTheLastLineStillWritesTheCopy) {
+  struct Case {
+    const char* line;
+    const char* name;
+    int status;  // 128 + the signal, as a shell reports an end by it
+  };
+  for (const Case& c : {Case{"signal int\n", "SIGINT", 130}, Case{"signal term", "SIGTERM", 143},
+                        Case{"signal hup\n", "SIGHUP", 129}}) {
+    const std::string line = c.line, name = c.name;
+    TempFolder drive;
+    const host::ScriptRun run = RunOnDrive(drive, kChanged + line);
+    EXPECT_EQ(run.exit_code, c.status) << line;
+    EXPECT_THAT(run.message, HasSubstr(std::string("ended by ") + name));
+    ExpectRescueOf(run, drive.read("RESCUE01.KTR"), "RESCUE01");
+  }
+}
+
 TEST(RescueCopy, WithNothingToLoseTheRunEndsAtOnceAndWritesNothing) {
   for (const std::string before : {"", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\n"}) {
     TempFolder drive;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "window/desktop.h"
 
@@ -36,6 +37,7 @@ class WindowFixture : public ::testing::Test {
   bool with_window_manager = false;
 
   std::filesystem::path folder;  // the program's current folder: drive C and screenshots
+  std::vector<std::string> arguments;  // for the next start_program
   std::optional<VirtualDesktop> desktop;
   std::optional<Child> window_manager;
   std::optional<Child> program;

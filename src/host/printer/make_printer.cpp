@@ -7,14 +7,14 @@
 namespace kestrand::host {
 
 std::unique_ptr<platform::Printer> MakePrinter(const PrinterOptions& options, std::ostream& out, std::ostream& err,
-                                               PrintNotice also) {
+                                               const OutsideWait& wait, PrintNotice also) {
   PrintNotice told = [&out, also = std::move(also)](const std::string& where) {
     out << "kestrand: printed to " << where << std::endl;
     if (also) also(where);
   };
   const auto pages = [&](PageSink sink) { return std::make_unique<PagePrinter>(options.model, std::move(sink)); };
   const auto raw = [&](RawTarget target) {
-    return TellingAfterEachJob(std::make_unique<RawPrinter>(options.target, target), FullPath(options.target), told);
+    return TellingAfterEachJob(std::make_unique<RawPrinter>(options.target, target, wait), FullPath(options.target), told);
   };
   switch (options.destination) {
     case PrinterDestination::None: return nullptr;
@@ -22,7 +22,7 @@ std::unique_ptr<platform::Printer> MakePrinter(const PrinterOptions& options, st
     case PrinterDestination::RawDevice: return raw(RawTarget::Device);
     case PrinterDestination::Pdf: return pages(PdfFileSink(options.target, told));
     case PrinterDestination::Png: return pages(PngFilesSink(options.target, options.dpi, told));
-    case PrinterDestination::Lp: return pages(LpSink(options.target, told, err));
+    case PrinterDestination::Lp: return pages(LpSink(options.target, told, err, wait));
     case PrinterDestination::NumberedPdf: return pages(NumberedPdfSink({}, told, err));
   }
   return nullptr;

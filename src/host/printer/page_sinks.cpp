@@ -38,6 +38,17 @@ PageSink PngFilesSink(std::filesystem::path path, int dpi, PrintNotice told) {
       if (!ReplaceFile(page_path, [&](int fd) { return WritePngPage(page, dpi, fd); })) return false;
       where += (where.empty() ? "" : ", ") + FullPath(page_path);
     }
+    // Pages after the last are an earlier, longer job's, and would pass for this one's.
+    // Every job leaves its pages numbered from 1 without a gap, so they end at the first
+    // number missing.
+    std::error_code failure;
+    for (size_t number = pages.size() + 1;; ++number) {
+      const std::filesystem::path stale = PngPagePath(path, number);
+      if (std::filesystem::is_directory(std::filesystem::symlink_status(stale, failure)) ||
+          !std::filesystem::remove(stale, failure)) {
+        break;
+      }
+    }
     told(where);
     return true;
   };
@@ -56,11 +67,12 @@ PageSink NumberedPdfSink(std::filesystem::path folder, PrintNotice told, std::os
   };
 }
 
-PageSink LpSink(std::string queue, PrintNotice told, std::ostream& err) {
-  return [queue = std::move(queue), told = std::move(told), &err](const std::vector<PrintedPage>& pages) {
+PageSink LpSink(std::string queue, PrintNotice told, std::ostream& err, OutsideWait wait) {
+  return [queue = std::move(queue), told = std::move(told), &err, wait = std::move(wait)](
+             const std::vector<PrintedPage>& pages) {
     return WithTemporaryFile(".pdf", PdfOf(pages), [&](const std::filesystem::path& file) {
       std::string error;
-      if (RunLp(queue, file, error)) {
+      if (RunLp(queue, file, error, wait)) {
         told(queue.empty() ? std::string("the default print queue") : "the print queue " + queue);
         return true;
       }
