@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "platform/dos.h"
-#include "platform/dos_host.h"
 #include "platform/dos_names.h"
 
 namespace kestrand::platform {
@@ -29,7 +28,8 @@ int Dos::unlisted_names(std::string_view extension) const {
   for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.front() == '.' || dos_names::from_host(name)) continue;
-    if (dos_host::is_directory(it->path()) || EndsInExtension(name, extension)) ++count;
+    std::error_code kind;
+    if (fs::is_directory(it->path(), kind) || EndsInExtension(name, extension)) ++count;
   }
   return count;
 }
