@@ -83,8 +83,8 @@ TEST(ClosingQuestion, OffersSaveOnlyForANamedDrawingAndTheTitleFollowsTheDrawing
   EXPECT_EQ(host::WindowTitle("", false), "Kestrand");
   EXPECT_EQ(host::WindowTitle("ROOM.KTR", true), "ROOM.KTR * - Kestrand");
   EXPECT_EQ(host::WindowTitle("ROOM.KTR", false), "ROOM.KTR - Kestrand");
-  EXPECT_EQ(host::WindowTitle("ROOM.KTR", true, "Printed kestrand-print-0001.pdf"),
-            "Printed kestrand-print-0001.pdf - Kestrand");
+  EXPECT_EQ(host::WindowTitle("ROOM.KTR", true, "printed to kestrand-print-0001.pdf"),
+            "Kestrand: printed to kestrand-print-0001.pdf");
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ prefix=$scratch/prefix
 fail() { echo "install check: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/kestrand lib/kestrand/kestrand-window.so share/applications/kestrand.desktop \
+for file in bin/kestrand lib/kestrand/kestrand-window.so lib/kestrand/kestrand-pages.so \
+    share/applications/kestrand.desktop \
     share/mime/packages/kestrand.xml share/thumbnailers/kestrand.thumbnailer \
     share/icons/hicolor/scalable/apps/kestrand.svg share/icons/hicolor/256x256/apps/kestrand.png \
     share/man/man1/kestrand.1 share/metainfo/org.kestrand.Kestrand.metainfo.xml; do
@@ -41,6 +42,9 @@ case $output in
   *"cannot open a window"*) ;;
   *) fail "the moved install did not reach its window module: $output" ;;
 esac
+# and its page module: a PDF of the drawing.
+"$scratch/moved/bin/kestrand" --export-filename "$scratch/plan.pdf" "$drawing" || fail "the moved install cannot convert"
+head -c 5 "$scratch/plan.pdf" | grep -q '%PDF-' || fail "the moved install wrote no PDF"
 mv "$scratch/moved" "$prefix"
 
 # The MIME type through this prefix's database, by name and by the KT2 at its start.
@@ -65,5 +69,6 @@ if command -v dpkg-shlibdeps >/dev/null; then
   done
   contents=$(dpkg-deb -c "$package")
   [[ $contents == *./usr/lib/kestrand/kestrand-window.so* ]] || fail "the package lacks the window module"
+  [[ $contents == *./usr/lib/kestrand/kestrand-pages.so* ]] || fail "the package lacks the page module"
 fi
 echo "install check: all good"

@@ -9,10 +9,9 @@ constexpr std::string_view kProgram = "Kestrand";
 }  // namespace
 
 std::string WindowTitle(std::string_view drawing, bool unsaved, std::string_view notice) {
-  std::string title;
-  if (!notice.empty()) title = std::string(notice);
-  else if (!drawing.empty()) title = std::string(drawing) + (unsaved ? " *" : "");
-  return title.empty() ? std::string(kProgram) : title + " - " + std::string(kProgram);
+  if (!notice.empty()) return std::string(kProgram) + ": " + std::string(notice);
+  if (drawing.empty()) return std::string(kProgram);
+  return std::string(drawing) + (unsaved ? " *" : "") + " - " + std::string(kProgram);
 }
 
 }  // namespace kestrand::host

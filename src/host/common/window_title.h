@@ -6,7 +6,8 @@ namespace kestrand::host {
 
 // What the window's title says: the drawing, a star while it has unsaved changes, then
 // the program ("ROOM.KTR * - Kestrand"); "Kestrand" alone with no drawing open. A notice
-// (a print or screenshot just written, say) stands in the drawing's place while it shows.
+// (a print or screenshot just written, say) takes the title while it shows:
+// "Kestrand: printed to ...".
 std::string WindowTitle(std::string_view drawing, bool unsaved, std::string_view notice = {});
 
 }  // namespace kestrand::host

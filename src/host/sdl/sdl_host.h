@@ -26,6 +26,10 @@ class SdlHost final : public platform::Host {
   // rescue copy when a signal ends it.
   void attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio);
 
+  // Shows what just happened in the window's title for a few seconds (where a print or a
+  // screenshot went), for a user who has no terminal to read it in.
+  void tell(const std::string& what);
+
   void poll(platform::PollKind kind) override;
   uint64_t now_us() const override;
   void tone(double frequency_hz, double length_ticks) override;
@@ -56,7 +60,8 @@ class SdlHost final : public platform::Host {
   // On SIGTERM or SIGHUP: the rescue copy of unsaved changes, then the end.
   void end_if_signalled();
   void take_screenshot();
-  // The title follows the drawing's name and its unsaved changes.
+  void end_notice_if_due(uint64_t now);
+  // The title follows the drawing's name and its unsaved changes, or tells a notice.
   void show_title();
   Shown wanted(uint64_t now) const;
   void present_if_due(uint64_t now);
@@ -77,6 +82,8 @@ class SdlHost final : public platform::Host {
   std::optional<SDL_Event> held_release_;
   uint64_t press_us_ = 0;
   int mouse_polls_since_press_ = 0;
+  std::optional<uint64_t> notice_until_us_;  // while the title tells something
+  std::string notice_;
 };
 
 }  // namespace kestrand::host
