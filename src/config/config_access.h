@@ -4,20 +4,20 @@
 
 namespace kestrand {
 
-enum class ConfigMode {
-  Get,         // copy the stored codes out
-  LoadAndGet,  // fill the store first if it is still empty, then copy out
-  Set,         // replace the stored codes; the file is not touched
-};
+// The codes kept for the whole run (`ConfigAccess`); empty until the first load.
+class ConfigStore {
+ public:
+  // Fills the store when it is still empty: KESTRAND.CFG from the current directory when a
+  // directory search finds it, the defaults otherwise; nothing is ever created by loading.
+  // The codes stored.
+  const PrinterCodes& load_once(platform::Dos& dos);
+  const PrinterCodes& codes() const { return codes_; }
+  // Replaces the stored codes; the file is not touched.
+  void set(const PrinterCodes& codes) { codes_ = codes; }
 
-// The codes kept for the whole run; empty until the first load.
-struct ConfigStore {
-  PrinterCodes codes;
+ private:
+  PrinterCodes codes_;
 };
-
-// Loading reads KESTRAND.CFG from the current directory when a directory search finds it,
-// and takes the defaults otherwise; nothing is ever created by loading.
-void ConfigAccess(ConfigStore& store, platform::Dos& dos, PrinterCodes& codes, ConfigMode mode);
 
 // The codes the file in the current directory holds, or the defaults when there is none
 // or it cannot be read.

@@ -16,7 +16,7 @@ platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes
 bool KeepConfiguration(ConfigStore& store, platform::Dos& dos, PrinterCodes codes, KeepChoice choice) {
   const bool written =
       choice == KeepChoice::Temporary || WriteConfigFile(dos, codes) == platform::DosError::None;
-  ConfigAccess(store, dos, codes, ConfigMode::Set);
+  store.set(codes);
   return written;
 }
 

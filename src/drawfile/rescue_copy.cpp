@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "drawfile/file_layout.h"
-#include "drawfile/image_block.h"
+#include "drawformat/file_layout.h"
+#include "drawformat/image_block.h"
 
 namespace kestrand::drawfile {
 
@@ -14,13 +14,13 @@ constexpr int kLastRescue = 99;
 
 }  // namespace
 
-std::optional<std::string> WriteRescueCopy(Program& p) {
-  platform::Dos& dos = p.pc.dos;
+std::optional<std::string> WriteRescueCopy(platform::Pc& pc, const Scale& scale) {
+  platform::Dos& dos = pc.dos;
   std::string folder = dos.current_directory('C');
   if (!folder.ends_with('\\')) folder += '\\';
-  std::array<uint8_t, kImageBytes> image{};
-  ReadDrawingImage(p.pc.video, image);
-  const char mark = InchScale(p.scale) ? kInchMark : kFeetMark;
+  std::array<uint8_t, drawformat::kImageBytes> image{};
+  drawformat::ReadDrawingImage(pc.video, image);
+  const char mark = UnitMark(scale.unit);
   for (int number = 1; number <= kLastRescue; ++number) {
     char name[9];
     std::snprintf(name, sizeof name, "RESCUE%02d", number);
@@ -28,7 +28,7 @@ std::optional<std::string> WriteRescueCopy(Program& p) {
     const platform::DosError taken = dos.attributes(path).error;
     if (taken == platform::DosError::None) continue;
     if (taken != platform::DosError::FileNotFound) return std::nullopt;
-    const std::vector<uint8_t> file = BuildDrawingFile(image, p.scale.ScreenWidth, mark, name);
+    const std::vector<uint8_t> file = drawformat::BuildDrawingFile(image, scale.ScreenWidth, mark, name);
     if (dos.save_file(path, file) != platform::DosError::None) return std::nullopt;
     return path;
   }

@@ -2,7 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "drawing/program.h"
+#include "drawing/drawing_state.h"
+#include "platform/pc.h"
 
 namespace kestrand::drawfile {
 
@@ -10,6 +11,6 @@ namespace kestrand::drawfile {
 // to RESCUE99.KTR in the current folder of drive C, for when the program is ended from
 // outside with changes unsaved. The DOS path written; nothing when no name is free or the
 // file could not be written (nothing is left behind then).
-std::optional<std::string> WriteRescueCopy(Program& p);
+std::optional<std::string> WriteRescueCopy(platform::Pc& pc, const Scale& scale);
 
 }  // namespace kestrand::drawfile

@@ -6,7 +6,6 @@
 #include "drawfile/name_check.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
-#include "drawing/undo.h"
 #include "platform/colours.h"
 #include "ui/message.h"
 
@@ -15,74 +14,72 @@ namespace kestrand::drawfile {
 namespace colour = platform::colour;
 namespace {
 
-bool ReadOnly(Program& p, const std::string& name) {
-  const auto attributes = p.pc.dos.attributes(name);
+bool ReadOnly(platform::Pc& pc, const std::string& name) {
+  const auto attributes = pc.dos.attributes(name);
   return attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0;
 }
 
-bool AskReplace(Program& p) {
-  WarningTone(p.pc.speaker);
-  platform::Console& console = p.pc.console;
+bool AskReplace(platform::Pc& pc) {
+  WarningTone(pc.speaker);
+  platform::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
   const std::string margin(18, ' ');
   console.print_at(kStatusRow, 1, margin + "File Already Exists! OK to replace it? (Y/N)" + margin);
-  return AskYesNo(p.pc.keyboard);
+  return AskYesNo(pc.keyboard);
 }
 
-void SaveUnder(Program& p, const std::string& name, bool& saved) {
-  p.doc.FileName = name;
-  if (WriteDrawingFile(p)) saved = true;
-  ShowStatusLine(p);
+void SaveUnder(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+  drawing.doc.FileName = name;
+  if (WriteDrawingFile(pc, drawing)) drawing.doc.DrawingSaved = true;
+  ShowStatusLine(pc, drawing);
+}
+
+void SaveDrawingAs(platform::Pc& pc, Drawing& drawing) {
+  const std::optional<std::string> typed = AskFileName(pc, drawing.scale, "File to Save:");
+  if (!typed) {
+    ShowStatusLine(pc, drawing);
+    return;
+  }
+  const std::string name = WithExtension(*typed);
+  switch (CheckFileName(pc, name)) {
+    case NameCheck::Exists:
+      if (!AskReplace(pc)) break;
+      if (ReadOnly(pc, name)) {
+        RowNotice(pc, 200, 1, 1, colour::kLightRed, " File is Read-Only! Press a key to continue." + std::string(33, ' '));
+        break;
+      }
+      SaveUnder(pc, drawing, name);
+      return;
+    case NameCheck::Bad:
+      RowNotice(pc, 2000, 1, 1, colour::kLightRed,
+                "That's a bad file name!  Press a key to continue." + std::string(29, ' '));
+      break;
+    case NameCheck::New:
+      SaveUnder(pc, drawing, name);
+      return;
+  }
+  ShowStatusLine(pc, drawing);
 }
 
 }  // namespace
 
-void SaveDrawing(Program& p) {
-  if (p.doc.FileName == kNoFile) return;
+void SaveDrawing(platform::Pc& pc, Drawing& drawing) {
+  if (drawing.doc.FileName == kNoFile) return;
   // A file gone since it was loaded or saved is simply written again under its name.
-  if (ReadOnly(p, p.doc.FileName)) {
-    RowNotice(p, 2000, 1, 1, colour::kLightRed, "File is Read-Only! Press a key to continue." + std::string(36, ' '));
-    ShowStatusLine(p);
+  if (ReadOnly(pc, drawing.doc.FileName)) {
+    RowNotice(pc, 2000, 1, 1, colour::kLightRed, "File is Read-Only! Press a key to continue." + std::string(36, ' '));
+    ShowStatusLine(pc, drawing);
     return;
   }
-  UndoStore(p, UndoMode::Reset);
-  ToggleMarkers(p);
-  if (WriteDrawingFile(p)) p.doc.DrawingSaved = true;
-  ToggleMarkers(p);
+  drawing.undo.reset();
+  MarkersOff markers(pc, drawing.pen);
+  if (WriteDrawingFile(pc, drawing)) drawing.doc.DrawingSaved = true;
 }
 
-void SaveUnderNewName(Program& p) {
-  ToggleMarkers(p);
-  UndoStore(p, UndoMode::Reset);
-  SaveDrawingAs(p, p.doc.DrawingSaved);
-  ToggleMarkers(p);
-}
-
-void SaveDrawingAs(Program& p, bool& saved) {
-  const std::optional<std::string> typed = AskFileName(p, "File to Save:");
-  if (!typed) {
-    ShowStatusLine(p);
-    return;
-  }
-  const std::string name = WithExtension(*typed);
-  switch (CheckFileName(p.pc, name)) {
-    case NameCheck::Exists:
-      if (!AskReplace(p)) break;
-      if (ReadOnly(p, name)) {
-        RowNotice(p, 200, 1, 1, colour::kLightRed, " File is Read-Only! Press a key to continue." + std::string(33, ' '));
-        break;
-      }
-      SaveUnder(p, name, saved);
-      return;
-    case NameCheck::Bad:
-      RowNotice(p, 2000, 1, 1, colour::kLightRed,
-                "That's a bad file name!  Press a key to continue." + std::string(29, ' '));
-      break;
-    case NameCheck::New:
-      SaveUnder(p, name, saved);
-      return;
-  }
-  ShowStatusLine(p);
+void SaveUnderNewName(platform::Pc& pc, Drawing& drawing) {
+  MarkersOff markers(pc, drawing.pen);
+  drawing.undo.reset();
+  SaveDrawingAs(pc, drawing);
 }
 
 }  // namespace kestrand::drawfile

@@ -10,14 +10,14 @@ namespace kestrand {
 
 namespace colour = platform::colour;
 
-bool ConfirmLoseChanges(Program& p) {
-  WarningTone(p.pc.speaker);
-  platform::Console& console = p.pc.console;
+bool ConfirmLoseChanges(platform::Pc& pc) {
+  WarningTone(pc.speaker);
+  platform::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.locate(kStatusRow, 1);
   const std::string margin(20, ' ');
   console.print(margin + "Changes not saved! OK to lose 'em? (Y/N)" + margin);
-  return AskYesNo(p.pc.keyboard);
+  return AskYesNo(pc.keyboard);
 }
 
 }  // namespace kestrand

@@ -10,7 +10,6 @@ namespace kestrand {
 namespace colour = platform::colour;
 namespace {
 
-constexpr int kReadOutColumn = 56;
 // The read-out is padded to this many characters, so a shorter one wipes a longer one.
 constexpr size_t kReadOutWidth = 10;
 // Only the first characters of the inch part are shown: "6.123001" becomes " 6.12".
@@ -18,16 +17,17 @@ constexpr size_t kInchPartLength = 5;
 
 }  // namespace
 
-void ShowStatusLine(Program& p) {
-  platform::Console& console = p.pc.console;
+void ShowStatusLine(platform::Pc& pc, const Drawing& drawing) {
+  platform::Console& console = pc.console;
   console.set_colours(colour::kGreen, colour::kBlack);
   console.locate(kStatusRow, 1);
   console.print(std::string(79, ' '));
-  std::string scale = NumberToText(p.scale.ScreenWidth);
+  std::string scale = NumberToText(drawing.scale.ScreenWidth);
   console.locate(kStatusRow, 3);
-  console.print(TrimText(scale) + p.scale.UnitMark);
+  console.print(TrimText(scale) + UnitMark(drawing.scale.unit));
   console.locate(kStatusRow, 20);
-  console.print(p.doc.FileName.substr(0, p.doc.FileName.find('.')));
+  const std::string& name = drawing.doc.FileName;
+  console.print(name.substr(0, name.find('.')));
   console.set_colours(colour::kRed, colour::kBlack);
 }
 
@@ -41,10 +41,10 @@ std::string LineLengthText(const Pen& pen, const Scale& scale) {
   return NumberToText(feet) + "'" + NumberToText(inches).substr(0, kInchPartLength) + "\"";
 }
 
-void ShowLineLength(Program& p) {
-  const std::string text = LineLengthText(p.pen, p.scale);
+void ShowLineLength(platform::Pc& pc, const Drawing& drawing) {
+  const std::string text = LineLengthText(drawing.pen, drawing.scale);
   const size_t padding = text.size() < kReadOutWidth ? kReadOutWidth - text.size() : 0;
-  platform::Console& console = p.pc.console;
+  platform::Console& console = pc.console;
   console.locate(kStatusRow, kReadOutColumn);
   console.print("Line Length =" + text + std::string(padding, ' '));
 }

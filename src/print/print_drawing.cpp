@@ -6,6 +6,7 @@
 
 #include "config/config_access.h"
 #include "config/pin24_rules.h"
+#include "drawformat/image_block.h"
 #include "drawing/status_line.h"
 #include "platform/colours.h"
 #include "print/scale_caption.h"
@@ -30,53 +31,43 @@ void ClearMessage(platform::Console& console) {
   console.print(std::string(kMessageWidth, ' '));
 }
 
-void CheckThePrinter(Program& p) {
-  platform::Console& console = p.pc.console;
-  p.pc.speaker.tone(kWarningHz, kWarningTicks);
+void CheckThePrinter(platform::Pc& pc) {
+  platform::Console& console = pc.console;
+  pc.speaker.tone(kWarningHz, kWarningTicks);
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kStatusRow, kMessageColumn, kCheckPrinter);
-  WaitForKey(p.pc.keyboard);
+  WaitForKey(pc.keyboard);
   ClearMessage(console);
   console.set_colours(colour::kRed, colour::kBlack);
 }
 
 // Nothing cancels the question: only D or P, in either case, ends it.
-PrintQuality AskQuality(Program& p, const PrinterCodes& codes) {
-  platform::Console& console = p.pc.console;
+PrintQuality AskQuality(platform::Pc& pc, const PrinterCodes& codes) {
+  platform::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kStatusRow, kMessageColumn, kQualityQuestion);
   if (!Pin24Configured(codes.Pin24Codes)) return PrintQuality::Draft;
   for (;;) {
-    const std::optional<Key> key = ReadKey(p.pc.keyboard);
+    const std::optional<Key> key = ReadKey(pc.keyboard);
     if (!key || !key->is_character()) continue;
     if (const auto quality = QualityFromKey(std::string(1, char(key->character())))) return *quality;
   }
 }
 
-void ShowProgressAndCaption(Program& p, PrintQuality quality) {
-  platform::Console& console = p.pc.console;
+void ShowProgressAndCaption(platform::Console& console, const Scale& scale, PrintQuality quality) {
   ClearMessage(console);
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kStatusRow, kProgressColumn,
                    quality == PrintQuality::Draft ? kDraftProgress : kPresentationProgress);
   // Green lies in the drawing plane, so the caption goes onto the paper with the drawing.
   console.set_colours(colour::kGreen, colour::kBlack);
-  console.print_at(kStatusRow, kCaptionColumn, ScaleCaption(p.scale.ScreenWidth, p.scale.UnitMark));
-}
-
-std::array<uint8_t, platform::kPlaneBytes> ReadDrawingPlane(platform::Video& video) {
-  std::array<uint8_t, platform::kPlaneBytes> plane;
-  video.out(0x3CE, 4);  // graphics controller: Read Map Select
-  video.out(0x3CF, 1);
-  video.read_block(0, plane);
-  video.out(0x3CF, 0);  // back to the BIOS default so later readers see plane 0
-  return plane;
+  console.print_at(kStatusRow, kCaptionColumn, ScaleCaption(scale.ScreenWidth, std::string(1, UnitMark(scale.unit))));
 }
 
 // The passes, then the channel closed; false for any failure on the way.
-bool SendToPrinter(Program& p, const PrinterCodes& codes, PrintQuality quality) {
-  platform::PrinterPort& port = p.pc.printer;
-  const auto plane = ReadDrawingPlane(p.pc.video);
+bool SendToPrinter(platform::Pc& pc, const PrinterCodes& codes, PrintQuality quality) {
+  platform::PrinterPort& port = pc.printer;
+  const auto plane = drawformat::ReadDrawingPlane(pc.video);
   const bool sent = SendScreenDump(plane, codes, quality,
                                    [&port](uint8_t byte) { return port.write(byte) == platform::PrintOutcome::Done; });
   // Closing the channel also after a failed byte: what was sent stays on the paper.
@@ -86,19 +77,18 @@ bool SendToPrinter(Program& p, const PrinterCodes& codes, PrintQuality quality) 
 
 }  // namespace
 
-void PrintDrawing(Program& p) {
-  platform::Console& console = p.pc.console;
+void PrintDrawing(platform::Pc& pc, const Scale& scale, const ConfigStore& config) {
+  platform::Console& console = pc.console;
   ClearMessage(console);
-  if ((p.pc.printer.status() & kNotBusy) == 0) {
-    CheckThePrinter(p);
+  if ((pc.printer.status() & kNotBusy) == 0) {
+    CheckThePrinter(pc);
     return;
   }
-  PrinterCodes codes;
-  ConfigAccess(p.config, p.pc.dos, codes, ConfigMode::Get);
-  const PrintQuality quality = AskQuality(p, codes);
-  ShowProgressAndCaption(p, quality);
-  if (!SendToPrinter(p, codes, quality)) {
-    CheckThePrinter(p);
+  const PrinterCodes& codes = config.codes();
+  const PrintQuality quality = AskQuality(pc, codes);
+  ShowProgressAndCaption(console, scale, quality);
+  if (!SendToPrinter(pc, codes, quality)) {
+    CheckThePrinter(pc);
     return;
   }
   console.set_colours(colour::kGreen, colour::kBlack);

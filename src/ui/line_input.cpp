@@ -70,9 +70,8 @@ class Field {
       if (!(kMarkColour >> plane & 1)) continue;
       for (int i = 0; i < width; ++i) block[4 + size_t(3 - plane) * row_bytes + size_t(i / 8)] |= uint8_t(0x80 >> (i % 8));
     }
-    float lx = 0, ly = 0;
-    graphics.to_logical(x, kMarkRowPx, lx, ly);
-    graphics.put_block(lx, ly, block, platform::PutMode::Xor);
+    const platform::LogicalPoint at = graphics.to_logical(x, kMarkRowPx);
+    graphics.put_block(at.x, at.y, block, platform::PutMode::Xor);
   }
 
   std::string text() const {

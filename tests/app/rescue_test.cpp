@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "drawfile/file_layout.h"
-#include "drawfile/image_block.h"
+#include "drawformat/file_layout.h"
+#include "drawformat/image_block.h"
 #include "support/script_run.h"
 
 namespace kestrand::testing {
@@ -18,22 +18,22 @@ using ::testing::HasSubstr;
 // A 16-foot drawing with one line in it, not saved.
 const std::string kChanged = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey Right\nkey L\n";
 
-std::array<uint8_t, drawfile::kImageBytes> DrawingOf(platform::Video& video) {
-  std::array<uint8_t, drawfile::kImageBytes> image{};
-  drawfile::ReadDrawingImage(video, image);
+std::array<uint8_t, drawformat::kImageBytes> DrawingOf(platform::Video& video) {
+  std::array<uint8_t, drawformat::kImageBytes> image{};
+  drawformat::ReadDrawingImage(video, image);
   return image;
 }
 
 // The file must load as the drawing the run left: its picture, scale and name.
 void ExpectRescueOf(const host::ScriptRun& run, const std::string& bytes, const std::string& base_name) {
-  std::array<uint8_t, drawfile::kImageBytes> image{};
+  std::array<uint8_t, drawformat::kImageBytes> image{};
   const std::vector<uint8_t> file(bytes.begin(), bytes.end());
-  const drawfile::ParsedDrawing parsed = drawfile::ParseDrawingFile(file, image);
+  const drawformat::ParsedDrawing parsed = drawformat::ParseDrawingFile(file, image);
   ASSERT_TRUE(parsed.ok());
   EXPECT_EQ(parsed.scale.screen_width, 16);
   EXPECT_EQ(parsed.scale.unit_mark, '\'');
   EXPECT_EQ(image, DrawingOf(run.pc->video));
-  EXPECT_EQ(bytes.substr(bytes.size() - 8), drawfile::NameField(base_name));
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), drawformat::NameField(base_name));
 }
 
 TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) {
