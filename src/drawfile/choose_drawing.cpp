@@ -11,6 +11,7 @@
 #include "ui/key.h"
 #include "ui/line_input.h"
 #include "ui/message.h"
+#include "ui/tones.h"
 #include "ui/terminal.h"
 
 namespace kestrand::drawfile {
@@ -22,8 +23,8 @@ constexpr int kPromptRow = 22, kFieldColumn = 28, kFieldEnd = 78;
 
 enum class Step { Loaded, BackToMenu, ShowAgain };
 
-void Notice(platform::Pc& pc, const std::string& text, double tone_ticks) {
-  pc.speaker.tone(2000, tone_ticks);
+void Notice(platform::Pc& pc, const std::string& text, Tone tone) {
+  Sound(pc.speaker, tone);
   platform::Console& console = pc.console;
   console.set_colours(colour::kRed, colour::kLightGrey);
   console.print_at(kPromptRow, kFieldColumn, text);
@@ -31,7 +32,7 @@ void Notice(platform::Pc& pc, const std::string& text, double tone_ticks) {
   WaitForKey(pc.keyboard);
 }
 
-void BadName(platform::Pc& pc) { Notice(pc, " That's a bad file name! Press a key to continue. ", 0.5); }
+void BadName(platform::Pc& pc) { Notice(pc, " That's a bad file name! Press a key to continue. ", tones::kShortWarning); }
 
 // The rest of the name after the first character the user typed in the picker; false for Esc.
 bool TypeName(platform::Pc& pc, std::string& name) {
@@ -52,7 +53,7 @@ bool TypeName(platform::Pc& pc, std::string& name) {
 void Delete(platform::Pc& pc, const std::string& name) {
   const auto attributes = pc.dos.attributes(name);
   if (attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0) {
-    Notice(pc, " File is Read-Only! Press a key to continue. ", 1);
+    Notice(pc, " File is Read-Only! Press a key to continue. ", tones::kWarning);
     return;
   }
   pc.dos.remove(name);

@@ -10,7 +10,7 @@
 #include "drawing/status_line.h"
 #include "platform/colours.h"
 #include "ui/key.h"
-#include "ui/message.h"
+#include "ui/status_row.h"
 
 namespace kestrand::drawfile {
 
@@ -18,27 +18,21 @@ namespace colour = platform::colour;
 namespace {
 
 constexpr int kNotOursColumn = 20;
-// The read-out and the help hint after it, to column 78.
-constexpr int kReadOutWidth = 23;
+// The read-out ends here.
+constexpr int kReadOutEnd = 78;
 
-void WaitAndRestore(platform::Pc& pc, const Drawing& drawing) {
-  WaitForKey(pc.keyboard);
+void WriteFailed(platform::Pc& pc, const Drawing& drawing) {
+  StatusRow(pc).notice(tones::kWarning, 1, colour::kLightRed, "Bad file name or disk unavailable. Press a key to continue.",
+                       kReadOutEnd);
   ShowStatusLine(pc, drawing);
 }
 
-void WriteFailed(platform::Pc& pc, const Drawing& drawing) {
-  WarningTone(pc.speaker);
-  platform::Console& console = pc.console;
-  console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kStatusRow, 1,
-                   "Bad file name or disk unavailable. Press a key to continue." + std::string(19, ' '));
-  WaitAndRestore(pc, drawing);
-}
-
 void NotOurs(platform::Pc& pc, const Drawing& drawing) {
-  WarningTone(pc.speaker);
-  pc.console.print_at(kStatusRow, kNotOursColumn, "That's not a Kestrand file!");
-  WaitAndRestore(pc, drawing);
+  StatusRow row(pc);
+  Sound(pc.speaker, tones::kWarning);
+  row.show(kNotOursColumn, "That's not a Kestrand file!");
+  WaitForKey(pc.keyboard);
+  ShowStatusLine(pc, drawing);
 }
 
 }  // namespace
@@ -56,9 +50,8 @@ bool WriteDrawingFile(platform::Pc& pc, Drawing& drawing) {
     return false;
   }
   DrawAreaOutline(pc.graphics, kBorderColour);
-  platform::Console& console = pc.console;
-  console.print_at(kStatusRow, kReadOutColumn, std::string(kReadOutWidth, ' '));
-  console.set_colours(colour::kRed, colour::kBlack);
+  StatusRow(pc).clear(kReadOutColumn, kReadOutEnd);
+  pc.console.set_colours(colour::kRed, colour::kBlack);
   return true;
 }
 

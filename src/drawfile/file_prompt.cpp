@@ -2,7 +2,7 @@
 
 #include "drawfile/name_check.h"
 #include "drawing/drawing_area.h"
-#include "drawing/status_line.h"
+#include "ui/status_row.h"
 #include "platform/colours.h"
 #include "ui/key.h"
 #include "ui/line_input.h"
@@ -14,13 +14,15 @@ namespace colour = platform::colour;
 namespace {
 
 constexpr int kFieldColumn = 15, kFieldEnd = 78;
+// The label's blanks run on to here, over what the row showed before.
+constexpr int kLabelBlanksEnd = 28;
 
 }  // namespace
 
 std::optional<std::string> AskFileName(platform::Pc& pc, const Scale& scale, const char* label) {
   platform::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kStatusRow, 1, std::string(label) + std::string(15, ' '));
+  StatusRow(pc).show(1, label, kLabelBlanksEnd);
   console.set_colours(colour::kGreen, colour::kBlack);
   console.locate(kStatusRow, kFieldColumn);
   // The field marks its cursor on pixel row 349, below the drawing area.
@@ -33,14 +35,6 @@ std::optional<std::string> AskFileName(platform::Pc& pc, const Scale& scale, con
   RestoreDrawingWindow(pc.graphics, scale);
   if (input.ExitKey == keys::kEsc) return std::nullopt;
   return NormalisedName(input.text);
-}
-
-void RowNotice(platform::Pc& pc, double tone_hz, double tone_ticks, int column, int foreground, const std::string& text) {
-  pc.speaker.tone(tone_hz, tone_ticks);
-  platform::Console& console = pc.console;
-  console.set_colours(foreground, colour::kBlack);
-  console.print_at(kStatusRow, column, text);
-  WaitForKey(pc.keyboard);
 }
 
 }  // namespace kestrand::drawfile

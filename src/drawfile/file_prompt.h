@@ -11,7 +11,4 @@ namespace kestrand::drawfile {
 // window is back in place on return.
 std::optional<std::string> AskFileName(platform::Pc& pc, const Scale& scale, const char* label);
 
-// A tone, a text on row 25 in the colour on black, and a wait for any key.
-void RowNotice(platform::Pc& pc, double tone_hz, double tone_ticks, int column, int foreground, const std::string& text);
-
 }  // namespace kestrand::drawfile

@@ -11,6 +11,7 @@
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
 #include "platform/colours.h"
+#include "ui/status_row.h"
 
 namespace kestrand::drawfile {
 
@@ -24,7 +25,7 @@ bool DeleteNamed(platform::Pc& pc, Drawing& drawing, const std::string& name) {
   if (CheckFileName(pc, name) != NameCheck::Exists) return false;
   const auto attributes = pc.dos.attributes(name);
   if (attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0) {
-    RowNotice(pc, 2000, 1, kNoticeColumn, colour::kRed, " File is Read-Only! Press a key to continue. ");
+    StatusRow(pc).notice(tones::kWarning, kNoticeColumn, colour::kRed, " File is Read-Only! Press a key to continue. ");
   } else {
     if (pc.dos.remove(name) == platform::DosError::None) drawing.doc.FileName = kNoFile;
   }
@@ -49,7 +50,7 @@ bool PromptLoadDrawing(platform::Pc& pc, Drawing& drawing, MarkersOff& markers) 
   }
   name = WithExtension(name);
   if (CheckFileName(pc, name) != NameCheck::Exists) {
-    RowNotice(pc, 2000, 0.5, kNoticeColumn, colour::kRed, "That's a bad file name! Press a key to continue...");
+    StatusRow(pc).notice(tones::kShortWarning, kNoticeColumn, colour::kRed, "That's a bad file name! Press a key to continue...");
     ShowStatusLine(pc, drawing);
     drawing.undo.snapshot(pc.video);
     return false;

@@ -7,7 +7,7 @@
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
 #include "platform/colours.h"
-#include "ui/message.h"
+#include "ui/status_row.h"
 
 namespace kestrand::drawfile {
 
@@ -19,14 +19,7 @@ bool ReadOnly(platform::Pc& pc, const std::string& name) {
   return attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0;
 }
 
-bool AskReplace(platform::Pc& pc) {
-  WarningTone(pc.speaker);
-  platform::Console& console = pc.console;
-  console.set_colours(colour::kLightRed, colour::kBlack);
-  const std::string margin(18, ' ');
-  console.print_at(kStatusRow, 1, margin + "File Already Exists! OK to replace it? (Y/N)" + margin);
-  return AskYesNo(pc.keyboard);
-}
+bool AskReplace(platform::Pc& pc) { return StatusRow(pc).question("File Already Exists! OK to replace it? (Y/N)"); }
 
 void SaveUnder(platform::Pc& pc, Drawing& drawing, const std::string& name) {
   drawing.doc.FileName = name;
@@ -45,14 +38,13 @@ void SaveDrawingAs(platform::Pc& pc, Drawing& drawing) {
     case NameCheck::Exists:
       if (!AskReplace(pc)) break;
       if (ReadOnly(pc, name)) {
-        RowNotice(pc, 200, 1, 1, colour::kLightRed, " File is Read-Only! Press a key to continue." + std::string(33, ' '));
+        StatusRow(pc).notice(tones::kLowWarning, 1, colour::kLightRed, " File is Read-Only! Press a key to continue.", 77);
         break;
       }
       SaveUnder(pc, drawing, name);
       return;
     case NameCheck::Bad:
-      RowNotice(pc, 2000, 1, 1, colour::kLightRed,
-                "That's a bad file name!  Press a key to continue." + std::string(29, ' '));
+      StatusRow(pc).notice(tones::kWarning, 1, colour::kLightRed, "That's a bad file name!  Press a key to continue.", 78);
       break;
     case NameCheck::New:
       SaveUnder(pc, drawing, name);
@@ -67,7 +59,7 @@ void SaveDrawing(platform::Pc& pc, Drawing& drawing) {
   if (drawing.doc.FileName == kNoFile) return;
   // A file gone since it was loaded or saved is simply written again under its name.
   if (ReadOnly(pc, drawing.doc.FileName)) {
-    RowNotice(pc, 2000, 1, 1, colour::kLightRed, "File is Read-Only! Press a key to continue." + std::string(36, ' '));
+    StatusRow(pc).notice(tones::kWarning, 1, colour::kLightRed, "File is Read-Only! Press a key to continue.", 79);
     ShowStatusLine(pc, drawing);
     return;
   }

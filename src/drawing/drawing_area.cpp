@@ -4,7 +4,7 @@
 
 #include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
-#include "drawing/status_line.h"
+#include "ui/status_row.h"
 #include "platform/colours.h"
 
 namespace kestrand {
@@ -55,7 +55,7 @@ void SetUpDrawingArea(platform::Pc& pc, Drawing& drawing) {
 
   platform::Console& console = pc.console;
   console.set_colours(colour::kYellow, colour::kBlack);
-  console.print_at(kStatusRow, kHelpHintColumn, "F1 = HELP");
+  StatusRow(pc).show(kHelpHintColumn, "F1 = HELP");
   console.set_colours(colour::kRed, colour::kBlack);
 }
 

@@ -10,8 +10,10 @@ namespace kestrand {
 namespace colour = platform::colour;
 namespace {
 
+constexpr std::string_view kReadOutLabel = "Line Length =";
 // The read-out is padded to this many characters, so a shorter one wipes a longer one.
-constexpr size_t kReadOutWidth = 10;
+constexpr int kReadOutWidth = 10;
+constexpr int kScaleColumn = 3, kNameColumn = 20;
 // Only the first characters of the inch part are shown: "6.123001" becomes " 6.12".
 constexpr size_t kInchPartLength = 5;
 
@@ -20,14 +22,12 @@ constexpr size_t kInchPartLength = 5;
 void ShowStatusLine(platform::Pc& pc, const Drawing& drawing) {
   platform::Console& console = pc.console;
   console.set_colours(colour::kGreen, colour::kBlack);
-  console.locate(kStatusRow, 1);
-  console.print(std::string(79, ' '));
+  StatusRow row(pc);
+  row.clear(1, kLastColumn - 1);
   std::string scale = NumberToText(drawing.scale.ScreenWidth);
-  console.locate(kStatusRow, 3);
-  console.print(TrimText(scale) + UnitMark(drawing.scale.unit));
-  console.locate(kStatusRow, 20);
+  row.show(kScaleColumn, TrimText(scale) + UnitMark(drawing.scale.unit));
   const std::string& name = drawing.doc.FileName;
-  console.print(name.substr(0, name.find('.')));
+  row.show(kNameColumn, name.substr(0, name.find('.')));
   console.set_colours(colour::kRed, colour::kBlack);
 }
 
@@ -43,10 +43,8 @@ std::string LineLengthText(const Pen& pen, const Scale& scale) {
 
 void ShowLineLength(platform::Pc& pc, const Drawing& drawing) {
   const std::string text = LineLengthText(drawing.pen, drawing.scale);
-  const size_t padding = text.size() < kReadOutWidth ? kReadOutWidth - text.size() : 0;
-  platform::Console& console = pc.console;
-  console.locate(kStatusRow, kReadOutColumn);
-  console.print("Line Length =" + text + std::string(padding, ' '));
+  const int last_column = kReadOutColumn + int(kReadOutLabel.size()) + kReadOutWidth - 1;
+  StatusRow(pc).show(kReadOutColumn, std::string(kReadOutLabel) + text, last_column);
 }
 
 }  // namespace kestrand

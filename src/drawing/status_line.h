@@ -3,12 +3,10 @@
 
 #include "drawing/drawing.h"
 #include "platform/pc.h"
+#include "ui/status_row.h"
 
 namespace kestrand {
 
-inline constexpr int kStatusRow = 25;
-// Where the read-out "Line Length =" starts on the status row.
-inline constexpr int kReadOutColumn = 56;
 
 // Row 25: the scale and the file name.
 void ShowStatusLine(platform::Pc& pc, const Drawing& drawing);

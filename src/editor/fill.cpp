@@ -5,12 +5,10 @@
 #include "drawing/drawing_area.h"
 #include "drawing/pen_styles.h"
 #include "drawing/plane_edit.h"
+#include "ui/tones.h"
 
 namespace kestrand {
 namespace {
-
-// The tone when the fill runs out of room.
-constexpr double kNoRoomHz = 440, kNoRoomTicks = 1;
 
 bool InsideDrawingArea(platform::PixelPoint pixel) {
   return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= kAreaRight && pixel.y <= kAreaBottom;
@@ -27,7 +25,7 @@ void FillArea(platform::Pc& pc, Drawing& drawing, const std::string& tile) {
   // A seed off the drawing area is no failure: nothing is filled and no tone sounds.
   if (InsideDrawingArea(g.to_pixel(pen.CursorX, pen.CursorY))) {
     const std::span bytes(reinterpret_cast<const uint8_t*>(tile.data()), tile.size());
-    if (!g.paint(pen.CursorX, pen.CursorY, bytes, kDrawColour)) pc.speaker.tone(kNoRoomHz, kNoRoomTicks);
+    if (!g.paint(pen.CursorX, pen.CursorY, bytes, kDrawColour)) Sound(pc.speaker, tones::kNoRoom);
   }
   DrawAreaOutline(g, kBorderColour);
 }

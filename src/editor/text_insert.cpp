@@ -52,8 +52,7 @@ bool CaptureText(platform::Graphics& graphics, size_t length, std::vector<uint8_
 
 void InsertText(platform::Pc& pc, Drawing& drawing) {
   platform::Console& console = pc.console;
-  console.locate(kStatusRow, kPromptColumn);
-  console.print(std::string(51, ' '));
+  StatusRow(pc).clear(kPromptColumn, kLastColumn - 1);
   // The line input marks its cursor on pixel row 349, below the drawing area.
   pc.graphics.reset_clip();
   console.set_colours(colour::kLightRed, colour::kBlack);

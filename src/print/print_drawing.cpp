@@ -12,6 +12,7 @@
 #include "print/scale_caption.h"
 #include "print/screen_dump.h"
 #include "ui/key.h"
+#include "ui/status_row.h"
 
 namespace kestrand {
 
@@ -19,26 +20,20 @@ namespace colour = platform::colour;
 namespace {
 
 constexpr int kMessageColumn = 29;
-constexpr int kMessageWidth = 51;  // columns 29 to 79
 constexpr int kProgressColumn = 58;
+// The caption and the progress message after it, to column 79.
 constexpr int kCaptionColumn = 35;
-constexpr int kCaptionWidth = 45;  // columns 35 to 79: the caption and the progress message
+// Messages end here, short of the last column.
+constexpr int kMessageEnd = kLastColumn - 1;
 constexpr uint8_t kNotBusy = 0x80;
-constexpr double kWarningHz = 5000, kWarningTicks = 2.5;
 
-void ClearMessage(platform::Console& console) {
-  console.locate(kStatusRow, kMessageColumn);
-  console.print(std::string(kMessageWidth, ' '));
-}
+void ClearMessage(StatusRow& row) { row.clear(kMessageColumn, kMessageEnd); }
 
 void CheckThePrinter(platform::Pc& pc) {
-  platform::Console& console = pc.console;
-  pc.speaker.tone(kWarningHz, kWarningTicks);
-  console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kStatusRow, kMessageColumn, kCheckPrinter);
-  WaitForKey(pc.keyboard);
-  ClearMessage(console);
-  console.set_colours(colour::kRed, colour::kBlack);
+  StatusRow row(pc);
+  row.notice(tones::kPrinterWarning, kMessageColumn, colour::kLightRed, kCheckPrinter);
+  ClearMessage(row);
+  pc.console.set_colours(colour::kRed, colour::kBlack);
 }
 
 // Nothing cancels the question: only D or P, in either case, ends it.
@@ -54,8 +49,10 @@ PrintQuality AskQuality(platform::Pc& pc, const PrinterCodes& codes) {
   }
 }
 
-void ShowProgressAndCaption(platform::Console& console, const Scale& scale, PrintQuality quality) {
-  ClearMessage(console);
+void ShowProgressAndCaption(platform::Pc& pc, const Scale& scale, PrintQuality quality) {
+  platform::Console& console = pc.console;
+  StatusRow row(pc);
+  ClearMessage(row);
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kStatusRow, kProgressColumn,
                    quality == PrintQuality::Draft ? kDraftProgress : kPresentationProgress);
@@ -79,21 +76,21 @@ bool SendToPrinter(platform::Pc& pc, const PrinterCodes& codes, PrintQuality qua
 
 void PrintDrawing(platform::Pc& pc, const Scale& scale, const ConfigStore& config) {
   platform::Console& console = pc.console;
-  ClearMessage(console);
+  StatusRow row(pc);
+  ClearMessage(row);
   if ((pc.printer.status() & kNotBusy) == 0) {
     CheckThePrinter(pc);
     return;
   }
   const PrinterCodes& codes = config.codes();
   const PrintQuality quality = AskQuality(pc, codes);
-  ShowProgressAndCaption(console, scale, quality);
+  ShowProgressAndCaption(pc, scale, quality);
   if (!SendToPrinter(pc, codes, quality)) {
     CheckThePrinter(pc);
     return;
   }
   console.set_colours(colour::kGreen, colour::kBlack);
-  console.locate(kStatusRow, kCaptionColumn);
-  console.print(std::string(kCaptionWidth, ' '));
+  row.clear(kCaptionColumn, kMessageEnd);
   console.set_colours(colour::kRed, colour::kBlack);
 }
 
