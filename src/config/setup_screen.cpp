@@ -103,7 +103,12 @@ void SetupScreen(platform::Pc& pc, ConfigStore& store) {
     codes.Pin24Codes = Pin24AfterAnswer(codes.Pin24Codes, has_24_pin_printer);
 
     EditCodes(pc, kPin9Rows, codes.Pin9Codes, CodeList);
-    if (Pin24Configured(codes.Pin24Codes)) EditCodes(pc, kPin24Rows, codes.Pin24Codes, Pin24Text);
+    if (codes.Pin24Codes.configured()) {
+      // Edited as the file's text, so typed codes that spell a word mean what the file's would.
+      std::string pin24_text = codes.Pin24Codes.text();
+      EditCodes(pc, kPin24Rows, pin24_text, Pin24Text);
+      codes.Pin24Codes = Pin24Setting::FromText(pin24_text);
+    }
 
     console.set_colours(colour::kWhite, colour::kBlack);
     console.print_at(kDecisionRow, 9, "What to do with this configuration?");

@@ -41,7 +41,7 @@ PrintQuality AskQuality(platform::Pc& pc, const PrinterCodes& codes) {
   platform::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kStatusRow, kMessageColumn, kQualityQuestion);
-  if (!Pin24Configured(codes.Pin24Codes)) return PrintQuality::Draft;
+  if (!codes.Pin24Codes.configured()) return PrintQuality::Draft;
   for (;;) {
     const std::optional<Key> key = ReadKey(pc.keyboard);
     if (!key || !key->is_character()) continue;

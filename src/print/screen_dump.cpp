@@ -46,7 +46,7 @@ std::optional<PrintQuality> QualityFromKey(const std::string& key) {
 
 bool SendScreenDump(std::span<const uint8_t, platform::kPlaneBytes> DrawingPlane, const PrinterCodes& codes,
                     PrintQuality quality, const PrinterSink& sink) {
-  const std::string& pass_codes = quality == PrintQuality::Draft ? codes.Pin9Codes : codes.Pin24Codes;
+  const std::string pass_codes = quality == PrintQuality::Draft ? codes.Pin9Codes : codes.Pin24Codes.text();
   if (!SendBytes(codes.SpacingCodes, sink)) return false;
   for (int k = 0; k < platform::kBytesPerRow; ++k) {
     if (!SendBytes(pass_codes, sink)) return false;

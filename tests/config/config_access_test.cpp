@@ -15,7 +15,7 @@ namespace {
 using testing::ConfigDosTest;
 namespace fs = std::filesystem;
 
-const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", "SKIP"};
+const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", Pin24Setting::FromText("SKIP")};
 const std::string kMineFile = "\x1B\x41\x08\r\n\x1B\x4C\x20\x03\r\nSKIP\r\n";
 
 PrinterCodes Load(ConfigStore& store, platform::Dos& dos) { return store.load_once(dos); }

@@ -41,7 +41,7 @@ PrinterCodes Defaults(std::optional<std::string> spacing = {}, std::optional<std
   PrinterCodes codes = DefaultPrinterCodes();
   if (spacing) codes.SpacingCodes = *spacing;
   if (pin9) codes.Pin9Codes = *pin9;
-  if (pin24) codes.Pin24Codes = *pin24;
+  if (pin24) codes.Pin24Codes = Pin24Setting::FromText(*pin24);
   return codes;
 }
 
