@@ -83,5 +83,45 @@ TEST(ToggleMarkers, ShowsTheMarkerAtTheStartPointAndTheCursorAtTheCursor) {
   EXPECT_TRUE(bench.screen_blank());
 }
 
+// The markers come back where the pen is when the scope ends, stay off when told to, and
+// are left as they are when a run ends from outside in the middle.
+TEST(MarkersOff, PutsTheMarkersBackWhereThePenThenIsUnlessKeptOffOrUnwinding) {
+  const auto start = [](PixelBench& bench) {
+    bench.drawing.pen.StartX = 10, bench.drawing.pen.StartY = 20;
+    bench.drawing.pen.CursorX = 300, bench.drawing.pen.CursorY = 200;
+    ToggleMarkers(bench.pc, bench.drawing.pen);
+  };
+  {
+    PixelBench bench;
+    start(bench);
+    {
+      MarkersOff off(bench.pc, bench.drawing.pen);
+      EXPECT_TRUE(bench.screen_blank());
+      bench.drawing.pen.StartX = 40;
+    }
+    bench.expect_arrow(40, 20, 9);
+    bench.expect_arrow(300, 200, 12);
+  }
+  {
+    PixelBench bench;
+    start(bench);
+    {
+      MarkersOff off(bench.pc, bench.drawing.pen);
+      off.keep_off();
+    }
+    EXPECT_TRUE(bench.screen_blank());
+  }
+  {
+    PixelBench bench;
+    start(bench);
+    try {
+      MarkersOff off(bench.pc, bench.drawing.pen);
+      throw platform::PowerOff();
+    } catch (const platform::PowerOff&) {
+    }
+    EXPECT_TRUE(bench.screen_blank());
+  }
+}
+
 }  // namespace
 }  // namespace kestrand
