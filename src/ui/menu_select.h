@@ -9,7 +9,7 @@
 
 namespace kestrand {
 
-// The index of the chosen item, or nothing for Esc.
+// The index of the chosen item (`ItemTexts` at `ItemColumns`), or nothing for Esc.
 std::optional<size_t> MenuSelect(Terminal& t, const std::vector<int16_t>& item_columns,
                                  const std::vector<std::string>& item_texts);
 
