@@ -6,7 +6,6 @@
 #include "drawfile/name_check.h"
 #include "drawing/confirm.h"
 #include "drawing/drawing_area.h"
-#include "drawing/open_drawing.h"
 #include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"

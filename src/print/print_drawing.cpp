@@ -1,11 +1,9 @@
 #include "print/print_drawing.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "config/config_access.h"
-#include "config/pin24_rules.h"
 #include "drawformat/image_block.h"
 #include "drawing/status_line.h"
 #include "platform/colours.h"
