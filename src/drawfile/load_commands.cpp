@@ -6,6 +6,7 @@
 #include "drawfile/name_check.h"
 #include "drawing/confirm.h"
 #include "drawing/drawing_area.h"
+#include "drawing/open_drawing.h"
 #include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
@@ -57,7 +58,8 @@ bool PromptLoadDrawing(platform::Pc& pc, Drawing& drawing, MarkersOff& markers) 
   markers.keep_off();
   drawing.pen.CursorX = 0, drawing.pen.CursorY = 0;
   const bool loaded = ReadDrawingFile(pc, drawing, name);
-  SetUpDrawingArea(pc, drawing);
+  // Loaded or refused, the drawing opens afresh at its scale.
+  OpenDrawing(pc, drawing);
   drawing.undo.snapshot(pc.video);
   return loaded;
 }
