@@ -22,6 +22,7 @@ void Kestrand::run() {
     return;
   }
   StartDirectory = pc.dos.current_directory();
+  config_.set_folder(StartDirectory);
   // Fills the store from KESTRAND.CFG once; printing and set-up read it from there.
   config_.load_once(pc.dos);
   drawing_.undo.reset();

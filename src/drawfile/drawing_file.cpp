@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "drawfile/drawing_place.h"
 #include "drawformat/file_bytes.h"
 #include "drawformat/file_layout.h"
 #include "drawformat/image_block.h"
@@ -37,8 +38,8 @@ void NotOurs(platform::Pc& pc, const Drawing& drawing) {
 
 }  // namespace
 
-bool WriteDrawingFile(platform::Pc& pc, Drawing& drawing) {
-  const std::string full = drawing.doc.FileName;
+bool WriteDrawingFile(platform::Pc& pc, Drawing& drawing, const std::string& full) {
+  drawing.doc.FileFolder = FolderOf(pc.dos, full);
   drawing.doc.FileName = drawformat::NameProper(full);
   std::vector<uint8_t> image(drawformat::kImageBytes);
   drawformat::ReadDrawingImage(pc.video, drawformat::Image(image.data(), drawformat::kImageBytes));
@@ -70,6 +71,7 @@ bool ReadDrawingFile(platform::Pc& pc, Drawing& drawing, const std::string& name
     NotOurs(pc, drawing);
     return false;
   }
+  drawing.doc.FileFolder = FolderOf(pc.dos, name);
   drawing.doc.FileName = drawformat::NameProper(name);
   drawing.scale.ScreenWidth = parsed.scale.screen_width;
   drawing.scale.unit = UnitOfMark(parsed.scale.unit_mark);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "drawfile/drawing_file.h"
+#include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
 #include "drawfile/name_check.h"
@@ -80,7 +81,7 @@ void LoadAnotherDrawing(platform::Pc& pc, Drawing& drawing) {
 void RevertDrawing(platform::Pc& pc, Drawing& drawing) {
   if (drawing.doc.FileName == kNoFile) return;
   drawing.undo.reset();
-  if (ReadDrawingFile(pc, drawing, drawing.doc.FileName)) drawing.doc.DrawingSaved = true;
+  if (ReadDrawingFile(pc, drawing, DocumentPath(drawing.doc))) drawing.doc.DrawingSaved = true;
   drawing.undo.snapshot(pc.video);
   DrawAreaOutline(pc.graphics, kBorderColour);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "drawfile/drawing_file.h"
+#include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
 #include "drawfile/name_check.h"
@@ -22,8 +23,7 @@ bool ReadOnly(platform::Pc& pc, const std::string& name) {
 bool AskReplace(platform::Pc& pc) { return StatusRow(pc).question("File Already Exists! OK to replace it? (Y/N)"); }
 
 void SaveUnder(platform::Pc& pc, Drawing& drawing, const std::string& name) {
-  drawing.doc.FileName = name;
-  if (WriteDrawingFile(pc, drawing)) drawing.doc.DrawingSaved = true;
+  if (WriteDrawingFile(pc, drawing, name)) drawing.doc.DrawingSaved = true;
   ShowStatusLine(pc, drawing);
 }
 
@@ -57,15 +57,17 @@ void SaveDrawingAs(platform::Pc& pc, Drawing& drawing) {
 
 void SaveDrawing(platform::Pc& pc, Drawing& drawing) {
   if (drawing.doc.FileName == kNoFile) return;
-  // A file gone since it was loaded or saved is simply written again under its name.
-  if (ReadOnly(pc, drawing.doc.FileName)) {
+  // The drawing's own file, wherever the user has walked since; a file gone since it was
+  // loaded or saved is simply written again there.
+  const std::string path = DocumentPath(drawing.doc);
+  if (ReadOnly(pc, path)) {
     StatusRow(pc).notice(tones::kWarning, 1, colour::kLightRed, "File is Read-Only! Press a key to continue.", 79);
     ShowStatusLine(pc, drawing);
     return;
   }
   drawing.undo.reset();
   MarkersOff markers(pc, drawing.pen);
-  if (WriteDrawingFile(pc, drawing)) drawing.doc.DrawingSaved = true;
+  if (WriteDrawingFile(pc, drawing, path)) drawing.doc.DrawingSaved = true;
 }
 
 void SaveUnderNewName(platform::Pc& pc, Drawing& drawing) {

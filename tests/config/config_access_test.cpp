@@ -1,6 +1,7 @@
 #include "config/config_access.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,30 @@ TEST_F(ConfigDosTest, WithoutAFileLoadingGivesTheDefaultsAndCreatesNothing) {
   ConfigStore store;
   EXPECT_EQ(Load(store, dos), DefaultPrinterCodes());
   EXPECT_EQ(listing(), "");
+}
+
+// Only the start of a file is read, however large: 2 GB without a line end (sparse, so
+// it costs no disk) give the defaults, and three good lines before it are read.
+TEST_F(ConfigDosTest, AHugeFileIsReadOnlyAsFarAsThreeLinesReach) {
+  constexpr off_t kTwoGigabytes = off_t(2) << 30;
+  for (const std::string& start : {std::string(), kMineFile}) {
+    put("KESTRAND.CFG", start);
+    ASSERT_EQ(::truncate((folder / "KESTRAND.CFG").c_str(), kTwoGigabytes), 0);
+    EXPECT_EQ(ReadConfigFile(dos), start.empty() ? DefaultPrinterCodes() : kMine);
+  }
+}
+
+// The file lives where the program started, whichever folder is current by then.
+TEST_F(ConfigDosTest, TheStoresFolderHoldsTheFileWhateverTheCurrentDirectory) {
+  fs::create_directory(folder / "SUB");
+  put("KESTRAND.CFG", kMineFile);
+  ASSERT_EQ(dos.change_directory("C:\\SUB"), platform::DosError::None);
+  ConfigStore store;
+  store.set_folder("C:\\");
+  EXPECT_EQ(Load(store, dos), kMine);
+  EXPECT_TRUE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
+  EXPECT_EQ(contents("KESTRAND.CFG"), FormatConfigFile(DefaultPrinterCodes()));
+  EXPECT_FALSE(fs::exists(folder / "SUB" / "KESTRAND.CFG"));
 }
 
 TEST_F(ConfigDosTest, TheFileIsReadByTheFirstLoadOnly) {

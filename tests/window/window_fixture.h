@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "window/desktop.h"
 
@@ -26,6 +27,7 @@ class WindowFixture : public ::testing::Test {
   static void settle(double seconds);
 
   std::filesystem::path folder;  // the program's current folder: drive C and screenshots
+  std::vector<std::string> arguments;  // for the next start_program
   std::optional<VirtualDesktop> desktop;
   std::optional<Child> program;
   std::string window;  // xdotool's window id
