@@ -36,12 +36,7 @@ void Kestrand::run() {
   }
 }
 
-std::optional<std::string> Kestrand::write_rescue_copy() {
-  const std::optional<std::string> path = drawfile::WriteRescueCopy(pc_, drawing_.scale);
-  if (!path) return std::nullopt;
-  const auto host = pc_.dos.host_path(*path);
-  return host ? host->string() : *path;
-}
+std::optional<std::string> Kestrand::write_rescue_copy() { return drawfile::WriteRescueCopy(pc_, drawing_.scale); }
 
 void RunKestrand(platform::Pc& pc) { Kestrand(pc).run(); }
 
