@@ -15,7 +15,12 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_u
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps build run test bench fuzz sanitize sanitize-build soak clean
+WEB_BUILD ?= build-web
+PORT ?= 8000
+# Emscripten's optimizer finds Debian's acorn only through NODE_PATH.
+WEB_ENV = NODE_PATH=$(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/package.json$$||p' | head -1)
+
+.PHONY: deps build run test bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench
 
 deps:
 	@tools/install-deps.sh
@@ -29,6 +34,7 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) web-test
 	$(MAKE) sanitize
 	$(MAKE) fuzz
 
@@ -61,5 +67,35 @@ fuzz: deps
 bench: build
 	$(BUILD)/kestrand_bench
 
+# The page: the same program layers built with Emscripten into $(WEB_BUILD)/site.
+web-deps:
+	@tools/install-deps.sh web
+	@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --loglevel=error
+
+# The glyph table generator runs on this machine, so it is built for it.
+$(WEB_BUILD)/fontgen: tools/fontgen.cpp src/platform/cp437.cpp src/platform/cp437.h
+	@mkdir -p $(WEB_BUILD)
+	c++ -std=c++20 -O2 -Isrc tools/fontgen.cpp src/platform/cp437.cpp -lz -o $@
+
+web: web-deps $(WEB_BUILD)/fontgen
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DKESTRAND_FONTGEN=$(CURDIR)/$(WEB_BUILD)/fontgen
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	@echo "Kestrand in the browser: http://127.0.0.1:$(PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(PORT)
+
+# The page in headless Chromium, against the headless runner of $(BUILD); one file at a
+# time, so that browsers side by side cannot stretch a double click apart.
+web-test: web build
+	@set -e; for file in tests/web/*.test.mjs; do \
+	  KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand node --test $$file; \
+	done
+
+web-bench: web build
+	KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand \
+	  node bench/web_bench.mjs
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)

@@ -9,7 +9,7 @@
 #include "host/common/png_writer.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
-#include "host/sdl/pointer_overlay.h"
+#include "host/common/pointer_overlay.h"
 #include "host/sdl/quit_question.h"
 #include "host/sdl/screenshot_name.h"
 #include "platform/clock.h"
