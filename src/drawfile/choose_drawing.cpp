@@ -11,8 +11,8 @@
 #include "ui/key.h"
 #include "ui/line_input.h"
 #include "ui/message.h"
-#include "ui/tones.h"
 #include "ui/terminal.h"
+#include "ui/tones.h"
 
 namespace kestrand::drawfile {
 
@@ -70,25 +70,23 @@ Step EnterTypedDirectory(platform::Pc& pc, std::string& name) {
   return Step::ShowAgain;
 }
 
-// "C:\WORK.OLD\": a drive and directory of its own, refused when it holds no file.
-Step EnterTypedPath(platform::Pc& pc, std::string& name) {
+// "C:\WORK.OLD\", "D:\" or "WORK\": a folder, on a drive of its own or below the current
+// folder, refused when it holds no file.
+Step EnterTypedFolder(platform::Pc& pc, std::string& name) {
   platform::Dos& dos = pc.dos;
   if (!dos.find_first(name + "*.*", 0).ok()) {
     BadName(pc);
     return Step::BackToMenu;
   }
-  dos.select_drive(name[0]);
-  if (name.size() > 3) {
-    dos.change_directory(name.substr(0, name.size() - 1));
-  } else {
+  const bool on_drive = name.size() >= 3 && name.compare(1, 2, ":\\") == 0;
+  if (on_drive) dos.select_drive(name[0]);
+  if (on_drive && name.size() == 3) {
     dos.change_directory(name);
     name = name.substr(0, 2);
+  } else {
+    dos.change_directory(name.size() > 1 ? name.substr(0, name.size() - 1) : name);
   }
   return Step::ShowAgain;
-}
-
-bool TypedPath(const std::string& name) {
-  return name.size() >= 3 && name.back() == '\\' && name.compare(1, 2, ":\\") == 0;
 }
 
 // A refused file takes the user back to the menu, on the text screen it was chosen from.
@@ -118,8 +116,11 @@ Step ChooseOnce(platform::Pc& pc, Drawing& drawing) {
     }
   }
   if (!name.empty() && name.front() == '[') return EnterTypedDirectory(pc, name);
+  if (const std::optional<std::string> folder = TypedFolder(name)) {
+    name = *folder;
+    return EnterTypedFolder(pc, name);
+  }
   name = WithExtension(name);
-  if (TypedPath(name)) return EnterTypedPath(pc, name);
   if (CheckFileName(pc, name) == NameCheck::Exists) return Load(pc, drawing, name);
   BadName(pc);
   return Step::BackToMenu;
