@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "drawing/program.h"
+#include "config/config_access.h"
+#include "drawing/drawing.h"
 #include "platform/pc.h"
 
 namespace kestrand {
@@ -30,20 +31,26 @@ class ProgramStatus {
 // until QUIT.
 class Kestrand final : public ProgramStatus {
  public:
-  explicit Kestrand(platform::Pc& pc) : p_(pc) {}
+  explicit Kestrand(platform::Pc& pc) : pc_(pc) {}
   // A drawing to start on instead of the opening menu: a name in the current folder of
   // drive C. Refused as Load Drawing refuses it, the menu follows.
   void open_first(std::string name) { first_drawing_ = std::move(name); }
   void run();
   // Only a drawing open in the editor has changes to lose.
-  bool unsaved_changes() const override { return editing_ && !p_.doc.DrawingSaved; }
+  bool unsaved_changes() const override { return editing_ && drawing_.unsaved_changes(); }
   std::optional<std::string> write_rescue_copy() override;
-  std::string drawing_name() const override { return editing_ ? p_.doc.FileName : std::string(); }
-  bool drawing_named() const override { return editing_ && p_.doc.FileName != kNoFile; }
+  std::string drawing_name() const override { return editing_ ? drawing_.doc.FileName : std::string(); }
+  bool drawing_named() const override { return editing_ && drawing_.doc.FileName != kNoFile; }
   bool save_drawing() override;
 
  private:
-  Program p_;
+  platform::Pc& pc_;
+  Drawing drawing_;
+  // The session beside the drawing: the printer codes, whether the printer was used and
+  // the folder the program started in, for QUIT.
+  ConfigStore config_;
+  bool PrinterUsed = false;
+  std::string StartDirectory;
   bool editing_ = false;
   std::string first_drawing_;
 };

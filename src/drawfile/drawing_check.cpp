@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "drawfile/file_bytes.h"
-#include "drawfile/file_layout.h"
+#include "drawformat/file_bytes.h"
+#include "drawformat/file_layout.h"
 
 namespace kestrand::drawfile {
 
 namespace {
 
-const char* FaultText(FileFault fault) {
+const char* FaultText(drawformat::FileFault fault) {
+  using drawformat::FileFault;
   switch (fault) {
     case FileFault::None: return "";
     case FileFault::TooShort: return "too short";
@@ -24,10 +25,11 @@ const char* FaultText(FileFault fault) {
 }  // namespace
 
 std::string DrawingRefusal(platform::Dos& dos, const std::string& name) {
-  const auto bytes = ReadDrawingBytes(dos, name);
+  const auto bytes = drawformat::ReadDrawingBytes(dos, name);
   if (!bytes.ok()) return "cannot be read";
-  std::vector<uint8_t> image(kImageBytes);
-  const ParsedDrawing parsed = ParseDrawingFile(bytes.value, Image(image.data(), kImageBytes));
+  std::vector<uint8_t> image(drawformat::kImageBytes);
+  const drawformat::ParsedDrawing parsed =
+      drawformat::ParseDrawingFile(bytes.value, drawformat::Image(image.data(), drawformat::kImageBytes));
   if (parsed.ok()) return {};
   return std::string("is not a Kestrand drawing (") + FaultText(parsed.fault) + ")";
 }

@@ -21,9 +21,8 @@ std::string PrintOne(const std::string& drawing, const Options& options) {
   pc.dos.map_drive('C', place->drive_c);
   if (const std::string refusal = drawfile::DrawingRefusal(pc.dos, place->name); !refusal.empty()) return refusal;
   pc.printer.attach(MakePrinter(options.printer));
-  Program p(pc);
   try {
-    if (!PrintDrawingFile(p, place->name)) return "could not be printed (is the printer there?)";
+    if (!PrintDrawingFile(pc, place->name)) return "could not be printed (is the printer there?)";
   } catch (const platform::PowerOff&) {
     return "stopped the program, which waited for a key";
   }

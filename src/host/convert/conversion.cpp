@@ -32,9 +32,12 @@ struct CapturedPages {
 
 std::string ConvertOn(platform::Pc& pc, const Conversion& conversion, const DrawingPlace& place,
                       const Options& options, CapturedPages& printed) {
-  Program p(pc);
   const bool screen = options.export_type == ExportType::Png && options.export_dpi == 0;
-  if (screen ? !ShowDrawing(p, place.name) : !PrintDrawingFile(p, place.name)) return "could not be printed";
+  Drawing drawing;
+  ConfigStore config;
+  if (screen ? !ShowDrawing(pc, drawing, config, place.name) : !PrintDrawingFile(pc, place.name)) {
+    return "could not be printed";
+  }
   bool written = false;
   if (screen) {
     written = ReplaceFile(conversion.output, [&](int fd) { return WriteScreenshot(pc.video, fd); });

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <optional>
 
-#include "drawfile/file_layout.h"
+#include "drawformat/file_layout.h"
 #include "host/printer/file_output.h"
 #include "platform/video.h"
 
@@ -52,7 +52,7 @@ bool EncodeGrey(int fd, const GreyPicture& picture) {
 
 // Whether a screen pixel is drawn: the image holds rows 1 to 334 of the drawing plane.
 bool Inked(const std::vector<uint8_t>& image, int x, int y) {
-  const int row = y - int(drawfile::kImageOffset / platform::kBytesPerRow);
+  const int row = y - int(drawformat::kImageOffset / platform::kBytesPerRow);
   if (row < 0 || size_t(row + 1) * platform::kBytesPerRow > image.size()) return false;
   return (image[size_t(row) * platform::kBytesPerRow + x / 8] >> (7 - x % 8)) & 1;
 }
@@ -60,8 +60,8 @@ bool Inked(const std::vector<uint8_t>& image, int x, int y) {
 }  // namespace
 
 std::optional<GreyPicture> DrawingThumbnail(const std::vector<uint8_t>& file, int size) {
-  std::vector<uint8_t> image(drawfile::kImageBytes);
-  if (!drawfile::ParseDrawingFile(file, drawfile::Image(image.data(), drawfile::kImageBytes)).ok()) return std::nullopt;
+  std::vector<uint8_t> image(drawformat::kImageBytes);
+  if (!drawformat::ParseDrawingFile(file, drawformat::Image(image.data(), drawformat::kImageBytes)).ok()) return std::nullopt;
   GreyPicture picture;
   picture.width = size;
   picture.height = std::max(1, static_cast<int>(std::lround(size * 3.0 / 4)));
