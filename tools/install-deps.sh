@@ -9,8 +9,9 @@ if [ "${1:-}" = web ]; then
   command -v npm >/dev/null || packages+=(npm)
 else
   packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev
-            libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool
-            clang libclang-rt-14-dev)
+            libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool x11-utils openbox
+            clang libclang-rt-14-dev libpaper-dev
+            desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file dpkg-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "app/ending.h"
 #include "host/common/end_signals.h"
 #include "host/common/png_writer.h"
+#include "host/common/window_title.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
 #include "host/common/pointer_overlay.h"
@@ -38,6 +39,9 @@ constexpr uint64_t kLongestPressHoldUs = 250'000;
 constexpr uint64_t kKeyboardSleepUs = 100'000;
 constexpr uint64_t kClockSleepUs = 10'000;
 constexpr uint64_t kMouseSleepUs = 1'000;
+
+// Long enough to read a path in the title, short enough not to outstay its news.
+constexpr uint64_t kNoticeUs = 6'000'000;
 
 uint64_t LongestSleepUs(platform::PollKind kind) {
   switch (kind) {
@@ -86,12 +90,27 @@ void SdlHost::end_if_signalled() {
   throw platform::PowerOff{ending.exit_code};
 }
 
+void SdlHost::tell(const std::string& what) {
+  if (!display_) return;
+  notice_ = what;
+  notice_until_us_ = now_us() + kNoticeUs;
+  show_title();
+}
+
+void SdlHost::end_notice_if_due(uint64_t now) {
+  if (!notice_until_us_ || now < *notice_until_us_) return;
+  notice_.clear();
+  notice_until_us_.reset();
+}
+
 void SdlHost::poll(platform::PollKind kind) {
   end_if_signalled();
+  end_notice_if_due(now_us());
   // Ctrl-C in the terminal asks as closing the window does.
   if (EndSignals::take_interrupt()) close_requested();
   bool events = drain_events();
   audio_->settle();
+  show_title();
   present_if_due(now_us());
   // A held release is let go within a few polls: no sleeping until then.
   if (!events && !held_release_ && ++idle_polls_ >= kBusyPolls) {
@@ -170,6 +189,12 @@ void SdlHost::handle(const SDL_Event& event) {
         pc_->mouse.set_button(*button, event.type == SDL_MOUSEBUTTONDOWN);
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      // SDL counts away from the user positive, unless the desktop flips it.
+      const int away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      pc_->mouse.turn_wheel(-away);
+      break;
+    }
     default:
       break;
   }
@@ -202,13 +227,26 @@ void SdlHost::move_pointer(int window_x, int window_y) {
 }
 
 void SdlHost::close_requested() {
-  const bool quit = !program_->unsaved_changes() || AskQuitAnyway(display_->window());
-  end_if_signalled();
+  bool quit = true;
+  if (program_->unsaved_changes()) {
+    const CloseAnswer answer = AskBeforeClosing(display_->window(), program_->drawing_named());
+    end_if_signalled();
+    // Only a drawing that is safely on the disk may go with the window.
+    quit = answer == CloseAnswer::Discard || (answer == CloseAnswer::Save && program_->save_drawing());
+    if (answer == CloseAnswer::Save && !quit) TellSaveFailed(display_->window());
+  }
   if (!quit) {
     picture_stale_ = true;
     return;
   }
   throw platform::PowerOff{0};
+}
+
+void SdlHost::show_title() {
+  const std::string title = WindowTitle(program_->drawing_name(), program_->unsaved_changes(), notice_);
+  if (title == title_) return;
+  title_ = title;
+  SDL_SetWindowTitle(display_->window(), title.c_str());
 }
 
 void SdlHost::take_screenshot() {
@@ -224,6 +262,7 @@ void SdlHost::take_screenshot() {
     return;
   }
   std::cout << "kestrand: screenshot saved as " << path->string() << std::endl;
+  tell("screenshot saved as " + path->string());
 }
 
 SdlHost::Shown SdlHost::wanted(uint64_t now) const {
@@ -268,6 +307,7 @@ int SdlHost::wait_ms(uint64_t now, uint64_t longest_us) const {
   const Shown want = wanted(now);
   if (picture_stale_ || shown_ != want) wake = std::min(wake, last_present_us_ + display_->frame_interval_us());
   if (want.cursor_visible) wake = std::min(wake, (now / kBlinkHalfUs + 1) * kBlinkHalfUs);
+  if (notice_until_us_) wake = std::min(wake, *notice_until_us_);
   return wake <= now ? 0 : int((wake - now + 999) / 1000);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+
+namespace kestrand::drawformat {
+
+// The bytes the reader needs from a drawing file through DOS. A file longer than any
+// drawing file can be is read as its first 5 + 32767 bytes (all N can reach) followed by
+// its last 13, which parses exactly as the whole file would, so a huge foreign file costs
+// no more memory than a drawing.
+platform::DosResult<std::vector<uint8_t>> ReadDrawingBytes(platform::Dos& dos, const std::string& path);
+
+}  // namespace kestrand::drawformat
