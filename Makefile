@@ -3,6 +3,7 @@ BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
 SANITIZE_BUILD ?= build-sanitize
+RELEASE_BUILD ?= build-release
 # Random scripts of the soak test: a few hundred in every sanitizer run, more with make soak.
 SANITIZE_SOAK_SCRIPTS ?= 300
 SOAK_SCRIPTS ?= 5000
@@ -20,7 +21,7 @@ PORT ?= 8000
 # Emscripten's optimizer finds Debian's acorn only through NODE_PATH.
 WEB_ENV = NODE_PATH=$(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/package.json$$||p' | head -1)
 
-.PHONY: deps build run test bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench
+.PHONY: deps build run test release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench
 
 deps:
 	@tools/install-deps.sh
@@ -35,8 +36,15 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) web-test
+	$(MAKE) release-build
 	$(MAKE) sanitize
 	$(MAKE) fuzz
+
+# Release optimises harder than the everyday build and has broken where that one did not,
+# so it is built once as well; its tests would only repeat the ones above.
+release-build: deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
 # The whole test suite again, window tests and the soak included, on a build with the
 # address and undefined-behaviour checks.
@@ -98,4 +106,4 @@ web-bench: web build
 	  node bench/web_bench.mjs
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)

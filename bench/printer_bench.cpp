@@ -68,6 +68,12 @@ PrinterOptions Destination(PrinterDestination destination, const std::filesystem
   return options;
 }
 
+// Where each print went is no news to a benchmark: said to nobody.
+std::ostream& Quiet() {
+  static std::ostream nowhere(nullptr);
+  return nowhere;
+}
+
 void RemovePrints(const std::filesystem::path& file) {
   std::filesystem::remove(file);
   std::filesystem::remove(file.parent_path() / (file.stem().string() + "-1.png"));
@@ -77,7 +83,7 @@ void Print(benchmark::State& state, PrinterDestination destination, const char* 
   const std::vector<uint8_t> stream = PresentationStream(draw);
   const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
   platform::PrinterPort port;
-  port.attach(MakePrinter(Destination(destination, file)));
+  port.attach(MakePrinter(Destination(destination, file), Quiet()));
   for (auto _ : state) {
     if (destination == PrinterDestination::RawFile) {
       state.PauseTiming();
@@ -97,16 +103,16 @@ void Print(benchmark::State& state, PrinterDestination destination, const char* 
 void BM_F10PresentationToPdf(benchmark::State& state) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "kestrand-bench-f10.pdf";
   kestrand::testing::FreshDrawing drawing;
-  drawing.pc.printer.attach(MakePrinter(Destination(PrinterDestination::Pdf, file)));
+  drawing.pc.printer.attach(MakePrinter(Destination(PrinterDestination::Pdf, file), Quiet()));
   DrawGrid(drawing.pc.video.plane(0, 1));
   // Start-up fills the store; there is no KESTRAND.CFG here, so it takes the defaults.
-  PrinterCodes codes;
-  ConfigAccess(drawing.p.config, drawing.pc.dos, codes, ConfigMode::LoadAndGet);
+  kestrand::ConfigStore config;
+  config.load_once(drawing.pc.dos);
   for (auto _ : state) {
     state.PauseTiming();
     drawing.pc.keyboard.push({'P', 0});
     state.ResumeTiming();
-    PrintDrawing(drawing.p);
+    PrintDrawing(drawing.pc, drawing.drawing.scale, config);
   }
   if (!drawing.host.tones.empty() || !std::filesystem::exists(file)) state.SkipWithError("the print failed");
   RemovePrints(file);

@@ -2,7 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "drawing/program.h"
+#include "config/config_access.h"
+#include "drawing/drawing.h"
 #include "platform/pc.h"
 
 namespace kestrand {
@@ -23,14 +24,20 @@ class ProgramStatus {
 // until QUIT.
 class Kestrand final : public ProgramStatus {
  public:
-  explicit Kestrand(platform::Pc& pc) : p_(pc) {}
+  explicit Kestrand(platform::Pc& pc) : pc_(pc) {}
   void run();
   // Only a drawing open in the editor has changes to lose.
-  bool unsaved_changes() const override { return editing_ && !p_.doc.DrawingSaved; }
+  bool unsaved_changes() const override { return editing_ && drawing_.unsaved_changes(); }
   std::optional<std::string> write_rescue_copy() override;
 
  private:
-  Program p_;
+  platform::Pc& pc_;
+  Drawing drawing_;
+  // The session beside the drawing: the printer codes, whether the printer was used and
+  // the folder the program started in, for QUIT.
+  ConfigStore config_;
+  bool PrinterUsed = false;
+  std::string StartDirectory;
   bool editing_ = false;
 };
 

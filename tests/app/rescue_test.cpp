@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "drawfile/file_layout.h"
-#include "drawfile/image_block.h"
 #include "drawfile/rescue_copy.h"
+#include "drawformat/file_layout.h"
+#include "drawformat/image_block.h"
 #include "support/fresh_drawing.h"
 #include "support/script_run.h"
 
@@ -24,28 +24,28 @@ using ::testing::HasSubstr;
 // A 16-foot drawing with one line in it, not saved.
 const std::string kChanged = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey Right\nkey L\n";
 
-std::array<uint8_t, drawfile::kImageBytes> DrawingOf(platform::Video& video) {
-  std::array<uint8_t, drawfile::kImageBytes> image{};
-  drawfile::ReadDrawingImage(video, image);
+std::array<uint8_t, drawformat::kImageBytes> DrawingOf(platform::Video& video) {
+  std::array<uint8_t, drawformat::kImageBytes> image{};
+  drawformat::ReadDrawingImage(video, image);
   return image;
 }
 
 // The file must load as the drawing the run left: its picture, scale and name.
 void ExpectRescueOf(const host::ScriptRun& run, const std::string& bytes, const std::string& base_name) {
-  std::array<uint8_t, drawfile::kImageBytes> image{};
+  std::array<uint8_t, drawformat::kImageBytes> image{};
   const std::vector<uint8_t> file(bytes.begin(), bytes.end());
-  const drawfile::ParsedDrawing parsed = drawfile::ParseDrawingFile(file, image);
+  const drawformat::ParsedDrawing parsed = drawformat::ParseDrawingFile(file, image);
   ASSERT_TRUE(parsed.ok());
   EXPECT_EQ(parsed.scale.screen_width, 16);
   EXPECT_EQ(parsed.scale.unit_mark, '\'');
   EXPECT_EQ(image, DrawingOf(run.pc->video));
-  EXPECT_EQ(bytes.substr(bytes.size() - 8), drawfile::NameField(base_name));
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), drawformat::NameField(base_name));
 }
 
 TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) {
   TempFolder drive;
   const host::ScriptRun first = RunOnDrive(drive, kChanged + "signal term\nkey L\n");
-  EXPECT_EQ(first.exit_code, 0);
+  EXPECT_EQ(first.exit_code, 143);
   EXPECT_THAT(first.message, HasSubstr("ended by SIGTERM"));
   EXPECT_THAT(first.message, HasSubstr((drive.path() / "RESCUE01.KTR").string()));
   ExpectRescueOf(first, drive.read("RESCUE01.KTR"), "RESCUE01");
@@ -55,7 +55,7 @@ TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) 
   std::filesystem::permissions(drive.path() / "RESCUE02.KTR", std::filesystem::perms::owner_read);
   const std::string earlier = drive.read("RESCUE01.KTR");
   const host::ScriptRun second = RunOnDrive(drive, kChanged + "key Down\nkey L\nsignal hup\n");
-  EXPECT_EQ(second.exit_code, 0);
+  EXPECT_EQ(second.exit_code, 129);
   EXPECT_THAT(second.message, HasSubstr("ended by SIGHUP"));
   ExpectRescueOf(second, drive.read("RESCUE03.KTR"), "RESCUE03");
   EXPECT_EQ(drive.read("RESCUE01.KTR"), earlier);
@@ -66,11 +66,17 @@ TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) 
 // Ctrl-C in a run without a window ends it as SIGTERM does; and a signal on the last
 // line is the run's end, not a finished script.
 TEST(RescueCopy, AnInterruptOrASignalOnTheLastLineStillWritesTheCopy) {
-  for (const auto& [line, name] : {std::pair{"signal int\n", "SIGINT"}, std::pair{"signal term", "SIGTERM"},
-                                   std::pair{"signal hup\n", "SIGHUP"}}) {
+  struct Case {
+    const char* line;
+    const char* name;
+    int status;  // 128 + the signal, as a shell reports an end by it
+  };
+  for (const Case& c : {Case{"signal int\n", "SIGINT", 130}, Case{"signal term", "SIGTERM", 143},
+                        Case{"signal hup\n", "SIGHUP", 129}}) {
+    const std::string line = c.line, name = c.name;
     TempFolder drive;
     const host::ScriptRun run = RunOnDrive(drive, kChanged + line);
-    EXPECT_EQ(run.exit_code, 0) << line;
+    EXPECT_EQ(run.exit_code, c.status) << line;
     EXPECT_THAT(run.message, HasSubstr(std::string("ended by ") + name));
     ExpectRescueOf(run, drive.read("RESCUE01.KTR"), "RESCUE01");
   }
@@ -80,7 +86,7 @@ TEST(RescueCopy, WithNothingToLoseTheRunEndsAtOnceAndWritesNothing) {
   for (const std::string before : {"", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\n"}) {
     TempFolder drive;
     const host::ScriptRun run = RunOnDrive(drive, before + "signal term\nkey N\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 143);
     EXPECT_EQ(run.message, "");
     EXPECT_TRUE(std::filesystem::is_empty(drive.path())) << before;
   }
@@ -127,7 +133,7 @@ TEST(RescueCopy, ANameTakenByAnythingIsPassedOver) {
     TempFolder drive;
     k.take(drive / "RESCUE01.KTR", outside.path());
     const host::ScriptRun run = RunOnDrive(drive, kChanged + "signal term\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 143);
     EXPECT_THAT(run.message, HasSubstr((drive.path() / "RESCUE02.KTR").string()));
     ExpectRescueOf(run, drive.read("RESCUE02.KTR"), "RESCUE02");
     EXPECT_TRUE(std::filesystem::is_symlink(drive / "RESCUE01.KTR") ||
@@ -147,19 +153,19 @@ TEST(RescueCopy, FallsBackToTheRootThenTheStateFolderAndOnlyThenIsLost) {
   ASSERT_EQ(d.pc.dos.change_directory("SUB"), platform::DosError::None);
   std::filesystem::remove(drive / "SUB");
 
-  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), (drive.path() / "RESCUE01.KTR").string());
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.pc, d.drawing.scale).value_or(""), (drive.path() / "RESCUE01.KTR").string());
   std::filesystem::permissions(drive.path(), std::filesystem::perms(0555));
   const auto kept = state.path() / "kestrand" / "rescue" / "RESCUE01.KTR";
-  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), kept.string());
-  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), (kept.parent_path() / "RESCUE02.KTR").string());
-  std::array<uint8_t, drawfile::kImageBytes> image{};
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.pc, d.drawing.scale).value_or(""), kept.string());
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.pc, d.drawing.scale).value_or(""), (kept.parent_path() / "RESCUE02.KTR").string());
+  std::array<uint8_t, drawformat::kImageBytes> image{};
   const std::string bytes = state.read("kestrand/rescue/RESCUE01.KTR");
-  ASSERT_TRUE(drawfile::ParseDrawingFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), image).ok());
+  ASSERT_TRUE(drawformat::ParseDrawingFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), image).ok());
   EXPECT_EQ(image, DrawingOf(d.pc.video));
 
   state.write("file", "");
   const StateHome unusable(state.path() / "file");
-  EXPECT_FALSE(drawfile::WriteRescueCopy(d.p));
+  EXPECT_FALSE(drawfile::WriteRescueCopy(d.pc, d.drawing.scale));
   std::filesystem::permissions(drive.path(), std::filesystem::perms::owner_all);
 }
 
@@ -173,7 +179,7 @@ TEST(RescueCopy, WhenNoNameIsFreeAnywhereTheRunSaysTheDrawingIsLost) {
     drive.write(name, "taken");
   }
   const host::ScriptRun run = RunOnDrive(drive, kChanged + "signal term\n");
-  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.exit_code, 4) << "apart from 1, a bad option";
   EXPECT_THAT(run.message, HasSubstr("could not be written"));
 }
 

@@ -16,14 +16,10 @@ namespace {
 using testing::ConfigDosTest;
 namespace fs = std::filesystem;
 
-const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", "SKIP"};
+const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", Pin24Setting::FromText("SKIP")};
 const std::string kMineFile = "\x1B\x41\x08\r\n\x1B\x4C\x20\x03\r\nSKIP\r\n";
 
-PrinterCodes Load(ConfigStore& store, platform::Dos& dos, ConfigMode mode = ConfigMode::LoadAndGet) {
-  PrinterCodes codes{"x", "y", "z"};
-  ConfigAccess(store, dos, codes, mode);
-  return codes;
-}
+PrinterCodes Load(ConfigStore& store, platform::Dos& dos) { return store.load_once(dos); }
 
 TEST_F(ConfigDosTest, WithoutAFileLoadingGivesTheDefaultsAndCreatesNothing) {
   ConfigStore store;
@@ -47,7 +43,8 @@ TEST_F(ConfigDosTest, TheStoresFolderHoldsTheFileWhateverTheCurrentDirectory) {
   fs::create_directory(folder / "SUB");
   put("KESTRAND.CFG", kMineFile);
   ASSERT_EQ(dos.change_directory("C:\\SUB"), platform::DosError::None);
-  ConfigStore store{.codes = {}, .folder = "C:\\"};
+  ConfigStore store;
+  store.set_folder("C:\\");
   EXPECT_EQ(Load(store, dos), kMine);
   EXPECT_TRUE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
   EXPECT_EQ(contents("KESTRAND.CFG"), FormatConfigFile(DefaultPrinterCodes()));
@@ -57,19 +54,18 @@ TEST_F(ConfigDosTest, TheStoresFolderHoldsTheFileWhateverTheCurrentDirectory) {
 TEST_F(ConfigDosTest, TheFileIsReadByTheFirstLoadOnly) {
   put("kestrand.cfg", kMineFile);
   ConfigStore store;
-  EXPECT_EQ(Load(store, dos, ConfigMode::Get), PrinterCodes{});  // empty until loaded
+  EXPECT_EQ(store.codes(), PrinterCodes{});  // empty until loaded
   EXPECT_EQ(Load(store, dos), kMine);
   put("kestrand.cfg", FormatConfigFile(DefaultPrinterCodes()));
   EXPECT_EQ(Load(store, dos), kMine);
-  EXPECT_EQ(Load(store, dos, ConfigMode::Get), kMine);
+  EXPECT_EQ(store.codes(), kMine);
 }
 
 TEST_F(ConfigDosTest, SetReplacesTheStoreAndLeavesTheFileAlone) {
   put("KESTRAND.CFG", kMineFile);
   ConfigStore store;
   Load(store, dos);
-  PrinterCodes codes = DefaultPrinterCodes();
-  ConfigAccess(store, dos, codes, ConfigMode::Set);
+  store.set(DefaultPrinterCodes());
   EXPECT_EQ(Load(store, dos), DefaultPrinterCodes());
   EXPECT_EQ(contents("KESTRAND.CFG"), kMineFile);
 }
@@ -78,11 +74,11 @@ TEST_F(ConfigDosTest, TemporaryKeepsTheCodesForThisRunAndPermanentAlsoForTheNext
   ConfigStore store;
   Load(store, dos);
   EXPECT_TRUE(KeepConfiguration(store, dos, kMine, KeepChoice::Temporary));
-  EXPECT_EQ(Load(store, dos, ConfigMode::Get), kMine);
+  EXPECT_EQ(store.codes(), kMine);
   EXPECT_EQ(listing(), "");
 
   EXPECT_TRUE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
-  EXPECT_EQ(Load(store, dos, ConfigMode::Get), DefaultPrinterCodes());
+  EXPECT_EQ(store.codes(), DefaultPrinterCodes());
   EXPECT_EQ(listing(), "KESTRAND.CFG");
   EXPECT_EQ(contents("KESTRAND.CFG").size(), 19u);
 
@@ -122,7 +118,7 @@ TEST_F(ConfigDosTest, APermanentWriteThatFailsSaysSoKeepsTheOldFileAndTheNewCode
     ConfigStore store;
     Load(store, dos);
     EXPECT_FALSE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
-    EXPECT_EQ(Load(store, dos, ConfigMode::Get), DefaultPrinterCodes());
+    EXPECT_EQ(store.codes(), DefaultPrinterCodes());
     EXPECT_EQ(contents("KESTRAND.CFG"), kMineFile);
     EXPECT_EQ(listing(), c.left);
   }

@@ -124,7 +124,7 @@ TEST(Executable, CommandLineGapsAreRefusedBeforeTheRun) {
   TempFolder folder;
   folder.write("run.txt", "key N\n");
   folder.write("plain", "");
-  folder.write("bom.txt", "\xEF\xBB\xBFkey N\n");
+  folder.write("bom.txt", std::string("\xFF\xFEk\0", 4));
   std::filesystem::create_directories(folder.path() / "shut");
   std::filesystem::permissions(folder.path() / "shut", std::filesystem::perms::none);
   struct Case {
@@ -167,7 +167,7 @@ TEST(Executable, EndedBySigtermTheRunnerSaysWhereTheRescueCopyIs) {
   TempFolder folder;
   folder.write("end.txt", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey L\nsignal term\n");
   const Outcome outcome = Kestrand(folder, "--headless --script end.txt");
-  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.status, 143);
   EXPECT_THAT(outcome.output, HasSubstr("ended by SIGTERM; the unsaved drawing was written to "));
   EXPECT_THAT(outcome.output, HasSubstr("RESCUE01.KTR"));
   EXPECT_EQ(folder.read("RESCUE01.KTR").substr(0, 3), "KT2");

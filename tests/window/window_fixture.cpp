@@ -1,6 +1,7 @@
 #include "window/window_fixture.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -25,11 +26,23 @@ void WindowFixture::SetUp() {
   desktop.emplace();
   ASSERT_FALSE(desktop->display().empty()) << "no free X display from :90 to :99";
   folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  if (with_window_manager) {
+    if (!Installed("openbox")) GTEST_SKIP() << "needs a window manager (Debian package openbox)";
+    window_manager.emplace(std::vector<std::string>{"openbox"}, desktop->display(), folder, folder / "wm-out.txt",
+                           folder / "wm-err.txt");
+    // It has taken the display once the root window names it.
+    ASSERT_TRUE(WaitFor(10, [&] {
+      return std::system(("DISPLAY=" + desktop->display() +
+                          " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'")
+                             .c_str()) == 0;
+    })) << "openbox did not start: " << ReadFile(folder / "wm-err.txt");
+  }
   start_program();
 }
 
 void WindowFixture::TearDown() {
   program.reset();
+  window_manager.reset();
   desktop.reset();
   if (!folder.empty()) std::filesystem::remove_all(folder);
 }
@@ -43,7 +56,9 @@ void WindowFixture::start_program() {
   const auto found = desktop->xdotool("search --sync --name '^Kestrand$'");
   ASSERT_TRUE(found && !found->empty()) << "no window; stderr: " << ReadFile(folder / "stderr.txt");
   window = found->substr(0, found->find('\n'));
-  ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
+  // A window manager hands out the focus itself: ask it, as a click on the window would.
+  const std::string focus = window_manager ? "windowactivate --sync " : "windowfocus --sync ";
+  ASSERT_TRUE(desktop->xdotool(focus + window));
   settle(0.5);
 }
 
@@ -53,9 +68,8 @@ void WindowFixture::keys(const std::string& names) {
 }
 
 void WindowFixture::click(int x, int y, int count) {
-  const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
-  ASSERT_TRUE(geometry);
-  const int width = ShellValue(*geometry, "WIDTH"), height = ShellValue(*geometry, "HEIGHT");
+  const auto [width, height] = window_size();
+  ASSERT_GT(width, 0);
   // X11 gives SDL window coordinates in output pixels: no density scaling here.
   const host::Letterbox box = host::FitPicture(width, height, width, height);
   const int wx = int(std::floor(box.picture.x + (x + 0.5) * box.picture.w / 640));
@@ -67,6 +81,11 @@ void WindowFixture::click(int x, int y, int count) {
   settle(0.2);
   ASSERT_TRUE(desktop->xdotool("click --repeat " + std::to_string(count) + " --delay 60 1"));
   settle(1.0);
+}
+
+WindowFixture::Size WindowFixture::window_size() const {
+  const auto shell = desktop->xdotool("getwindowgeometry --shell " + window);
+  return shell ? Size{ShellValue(*shell, "WIDTH"), ShellValue(*shell, "HEIGHT")} : Size{};
 }
 
 void WindowFixture::settle(double seconds) {

@@ -89,7 +89,7 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
   }
   std::unique_ptr<Display> display(new Display);
   const SDL_Point size = InitialWindowSize();
-  display->window_ = SDL_CreateWindow("Kestrand", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  display->window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!display->window_) {
     error = SDL_GetError();

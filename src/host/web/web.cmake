@@ -9,7 +9,7 @@ kestrand_layer(kestrand_host_common host/common SEES host/printer platform LINKS
 # The page speaks the window's key vocabulary, so it takes the window's key map (which
 # needs SDL's key names only, from the toolchain's own headers) rather than a copy of it.
 kestrand_layer(kestrand_host_web host/web ${CMAKE_SOURCE_DIR}/src/host/sdl/key_map.cpp
-  SEES host/sdl host/common host/printer app editor screens drawfile print drawing config ui platform
+  SEES host/sdl host/common host/printer app editor screens drawfile print drawing drawformat config ui platform
   LINKS kestrand_host_common kestrand_app
   EXCLUDE web_main.cpp durable_fsync.cpp drive_import.cpp)
 
