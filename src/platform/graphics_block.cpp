@@ -45,6 +45,32 @@ void PutNarrowBlock(const PlaneRows& planes, PixelPoint p, int width, int height
   }
 }
 
+#if defined(__SSE2__)
+// The rows of a block taken 16 bytes at a time, each step joining two neighbouring
+// bytes for every one: a row's last step reads past its last pixel and writes past its
+// last byte, which is masked or overwritten by the next row. Returns the rows left for
+// the exact copy: those whose steps would pass the plane or the block.
+size_t ReadRowsInSteps(const PlaneRows& planes, int left, int width, size_t top, size_t bottom, uint8_t* at,
+                       const uint8_t* block_end) {
+  const int shift = left % 8;
+  const size_t row_bytes = RowBytes(width), steps = (row_bytes + 15) / 16 * 16;
+  const uint8_t tail_mask = width % 8 ? uint8_t(0xFF << (8 - width % 8)) : 0xFF;
+  size_t y = top;
+  for (; y <= bottom; ++y) {
+    const size_t from = y * kBytesPerRow + size_t(left / 8);
+    if (from + steps + 1 > size_t(kPlaneBytes) || at + 4 * row_bytes - row_bytes + steps > block_end) break;
+    for (const uint8_t* plane : planes) {
+      for (size_t k = 0; k < row_bytes; k += 16) {
+        Store16(at + k, Joined(Load16(plane + from + k), Load16(plane + from + k + 1), shift));
+      }
+      at[row_bytes - 1] &= tail_mask;
+      at += row_bytes;
+    }
+  }
+  return y;
+}
+#endif
+
 }  // namespace
 
 size_t Graphics::block_size(int width_px, int height_px) {
@@ -64,7 +90,14 @@ bool Graphics::get_block(float x1, float y1, float x2, float y2, std::vector<uin
   const PlaneRows planes = Planes(video_, video_.active_page());
   const size_t row_bytes = RowBytes(width);
   uint8_t* at = block.data() + kHeaderBytes;
-  for (size_t y = size_t(top); y <= size_t(bottom); ++y) {
+  size_t y = size_t(top);
+#if defined(__SSE2__)
+  if (left % 8 != 0) {
+    y = ReadRowsInSteps(planes, left, width, y, size_t(bottom), at, block.data() + block.size());
+    at += (y - size_t(top)) * 4 * row_bytes;
+  }
+#endif
+  for (; y <= size_t(bottom); ++y) {
     for (const uint8_t* plane : planes) {
       ReadBits(plane + y * kBytesPerRow, left, width, at);
       at += row_bytes;
