@@ -20,8 +20,10 @@ WEB_BUILD ?= build-web
 PORT ?= 8000
 # Emscripten's optimizer finds Debian's acorn only through NODE_PATH.
 WEB_ENV = NODE_PATH=$(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/package.json$$||p' | head -1)
+# Where make install puts the program; DESTDIR, when set, is put before it as for any package.
+PREFIX ?= /usr/local
 
-.PHONY: deps build run test release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench
+.PHONY: deps build run test release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench install deb
 
 deps:
 	@tools/install-deps.sh
@@ -71,6 +73,13 @@ fuzz: deps
 	  $$target -runs=$(FUZZ_RUNS) -artifact_prefix=$(FUZZ_BUILD)/ $$scratch fuzz/corpus/$$name 2>$(FUZZ_BUILD)/$$name.log \
 	    || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
 	done
+
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# kestrand_VERSION_ARCH.deb in the build folder, its dependencies read from what it links.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/kestrand_bench

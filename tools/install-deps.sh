@@ -10,7 +10,8 @@ if [ "${1:-}" = web ]; then
 else
   packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev libqpdf-dev
             libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool x11-utils openbox
-            clang libclang-rt-14-dev)
+            clang libclang-rt-14-dev libpaper-dev
+            desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file dpkg-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,9 @@
 #include "app/kestrand.h"
 
+#include <utility>
+
+#include "drawfile/choose_drawing.h"
+#include "drawfile/file_commands.h"
 #include "drawfile/rescue_copy.h"
 #include "drawing/open_drawing.h"
 #include "editor/editor_loop.h"
@@ -26,8 +30,9 @@ void Kestrand::run() {
   // Fills the store from KESTRAND.CFG once; printing and set-up read it from there.
   config_.load_once(pc.dos);
   drawing_.undo.reset();
+  bool opened = !first_drawing_.empty() && drawfile::LoadChosenDrawing(pc, drawing_, first_drawing_);
   // The menu returns with a drawing on the screen, or false once the user has quit.
-  while (OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory})) {
+  while (std::exchange(opened, false) || OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory})) {
     StartEditing(pc.video, drawing_);
     editing_ = true;
     EditorSession session{pc, drawing_, config_, PrinterUsed};
@@ -37,6 +42,8 @@ void Kestrand::run() {
 }
 
 std::optional<std::string> Kestrand::write_rescue_copy() { return drawfile::WriteRescueCopy(pc_, drawing_.scale); }
+
+bool Kestrand::save_drawing() { return editing_ && drawfile::SaveWithoutScreen(pc_, drawing_); }
 
 void RunKestrand(platform::Pc& pc) { Kestrand(pc).run(); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawfile/delete_drawing.h"
 #include "drawfile/drawing_file.h"
 #include "drawfile/file_picker.h"
 #include "drawfile/name_check.h"
@@ -56,7 +57,7 @@ void Delete(platform::Pc& pc, const std::string& name) {
     Notice(pc, " File is Read-Only! Press a key to continue. ", tones::kWarning);
     return;
   }
-  pc.dos.remove(name);
+  DeleteDrawingFile(pc, name);
 }
 
 // "[WORK]", "[..]": a directory below, or above, the current one.
@@ -89,15 +90,8 @@ Step EnterTypedFolder(platform::Pc& pc, std::string& name) {
   return Step::ShowAgain;
 }
 
-// A refused file takes the user back to the menu, on the text screen it was chosen from.
 Step Load(platform::Pc& pc, Drawing& drawing, const std::string& name) {
-  EnterGraphicsScreen(pc);
-  if (!ReadDrawingFile(pc, drawing, name)) {
-    pc.video.set_mode(platform::VideoMode::Text80x25);
-    return Step::BackToMenu;
-  }
-  OpenDrawing(pc, drawing);
-  return Step::Loaded;
+  return LoadChosenDrawing(pc, drawing, name) ? Step::Loaded : Step::BackToMenu;
 }
 
 Step ChooseOnce(platform::Pc& pc, Drawing& drawing) {
@@ -127,6 +121,17 @@ Step ChooseOnce(platform::Pc& pc, Drawing& drawing) {
 }
 
 }  // namespace
+
+// A refused file takes the user back to the menu, on the text screen it was chosen from.
+bool LoadChosenDrawing(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+  EnterGraphicsScreen(pc);
+  if (!ReadDrawingFile(pc, drawing, name)) {
+    pc.video.set_mode(platform::VideoMode::Text80x25);
+    return false;
+  }
+  OpenDrawing(pc, drawing);
+  return true;
+}
 
 bool ChooseDrawing(platform::Pc& pc, Drawing& drawing) {
   // Every change of drive or directory shows the picker again, without going deeper.

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "drawing/drawing.h"
 #include "platform/pc.h"
 
@@ -8,5 +10,10 @@ namespace kestrand::drawfile {
 // True with the loaded drawing on the graphics screen; false to go back to the menu, on
 // the text screen.
 bool ChooseDrawing(platform::Pc& pc, Drawing& drawing);
+
+// Its last step, for a name already chosen (here, on the command line or by a converter):
+// true with the drawing on the graphics screen as the editor starts on it; false after the
+// refusal on the screen, on the text screen.
+bool LoadChosenDrawing(platform::Pc& pc, Drawing& drawing, const std::string& name);
 
 }  // namespace kestrand::drawfile

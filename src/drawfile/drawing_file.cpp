@@ -38,15 +38,17 @@ void NotOurs(platform::Pc& pc, const Drawing& drawing) {
 
 }  // namespace
 
+std::vector<uint8_t> DrawingFileOfScreen(platform::Pc& pc, const Drawing& drawing, const std::string& name) {
+  std::vector<uint8_t> image(drawformat::kImageBytes);
+  drawformat::ReadDrawingImage(pc.video, drawformat::Image(image.data(), drawformat::kImageBytes));
+  return drawformat::BuildDrawingFile(drawformat::ConstImage(image.data(), drawformat::kImageBytes),
+                                      drawing.scale.ScreenWidth, UnitMark(drawing.scale.unit), drawformat::BaseName(name));
+}
+
 bool WriteDrawingFile(platform::Pc& pc, Drawing& drawing, const std::string& full) {
   drawing.doc.FileFolder = FolderOf(pc.dos, full);
   drawing.doc.FileName = drawformat::NameProper(full);
-  std::vector<uint8_t> image(drawformat::kImageBytes);
-  drawformat::ReadDrawingImage(pc.video, drawformat::Image(image.data(), drawformat::kImageBytes));
-  const std::vector<uint8_t> file =
-      drawformat::BuildDrawingFile(drawformat::ConstImage(image.data(), drawformat::kImageBytes),
-                                   drawing.scale.ScreenWidth, UnitMark(drawing.scale.unit), drawformat::BaseName(full));
-  if (pc.dos.save_file(full, file) != platform::DosError::None) {
+  if (pc.dos.save_file(full, DrawingFileOfScreen(pc, drawing, full)) != platform::DosError::None) {
     WriteFailed(pc, drawing);
     return false;
   }

@@ -12,6 +12,10 @@ namespace kestrand::drawfile {
 void SaveDrawing(platform::Pc& pc, Drawing& drawing);
 // F3 (`SaveDrawingAs`): under a name typed on row 25, asking before an existing file is
 // replaced.
+// F2 for a host that closes the window: nothing shown and nothing waited for, since the
+// program is not asking; false for a drawing never saved, a read-only file or a failed
+// write, which leave the drawing unsaved.
+bool SaveWithoutScreen(platform::Pc& pc, Drawing& drawing);
 void SaveUnderNewName(platform::Pc& pc, Drawing& drawing);
 // F4 (`PromptLoadDrawing`): another drawing by typed name, or "NAME/D" to delete one,
 // after asking when the drawing has changes.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "drawfile/delete_drawing.h"
 #include "drawfile/drawing_file.h"
 #include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
@@ -28,7 +29,7 @@ bool DeleteNamed(platform::Pc& pc, Drawing& drawing, const std::string& name) {
   if (attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0) {
     StatusRow(pc).notice(tones::kWarning, kNoticeColumn, colour::kRed, " File is Read-Only! Press a key to continue. ");
   } else {
-    if (pc.dos.remove(name) == platform::DosError::None) drawing.doc.FileName = kNoFile;
+    if (DeleteDrawingFile(pc, name) == platform::DosError::None) drawing.doc.FileName = kNoFile;
   }
   return true;
 }

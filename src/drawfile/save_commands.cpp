@@ -70,6 +70,20 @@ void SaveDrawing(platform::Pc& pc, Drawing& drawing) {
   if (WriteDrawingFile(pc, drawing, path)) drawing.doc.DrawingSaved = true;
 }
 
+bool SaveWithoutScreen(platform::Pc& pc, Drawing& drawing) {
+  if (drawing.doc.FileName == kNoFile) return false;
+  const std::string path = DocumentPath(drawing.doc);
+  if (ReadOnly(pc, path)) return false;
+  bool written = false;
+  {
+    // The markers are in the drawing plane; F2 keeps them out of the file as well.
+    MarkersOff markers(pc, drawing.pen);
+    written = pc.dos.save_file(path, DrawingFileOfScreen(pc, drawing, path)) == platform::DosError::None;
+  }
+  if (written) drawing.doc.DrawingSaved = true;
+  return written;
+}
+
 void SaveUnderNewName(platform::Pc& pc, Drawing& drawing) {
   MarkersOff markers(pc, drawing.pen);
   drawing.undo.reset();

@@ -70,26 +70,41 @@ bool SendToPrinter(platform::Pc& pc, const PrinterCodes& codes, PrintQuality qua
   return sent && closed;
 }
 
+// The caption, the passes, then the caption taken away again; false when the printer
+// failed, with the caption left standing for the warning.
+bool PrintAs(platform::Pc& pc, const Scale& scale, const PrinterCodes& codes, PrintQuality quality) {
+  ShowProgressAndCaption(pc, scale, quality);
+  if (!SendToPrinter(pc, codes, quality)) return false;
+  pc.console.set_colours(colour::kGreen, colour::kBlack);
+  StatusRow(pc).clear(kCaptionColumn, kMessageEnd);
+  pc.console.set_colours(colour::kRed, colour::kBlack);
+  return true;
+}
+
+bool PrinterReady(platform::Pc& pc) {
+  StatusRow row(pc);
+  ClearMessage(row);
+  return (pc.printer.status() & kNotBusy) != 0;
+}
+
 }  // namespace
 
 void PrintDrawing(platform::Pc& pc, const Scale& scale, const ConfigStore& config) {
-  platform::Console& console = pc.console;
-  StatusRow row(pc);
-  ClearMessage(row);
-  if ((pc.printer.status() & kNotBusy) == 0) {
+  if (!PrinterReady(pc)) {
     CheckThePrinter(pc);
     return;
   }
   const PrinterCodes& codes = config.codes();
   const PrintQuality quality = AskQuality(pc, codes);
-  ShowProgressAndCaption(pc, scale, quality);
-  if (!SendToPrinter(pc, codes, quality)) {
-    CheckThePrinter(pc);
-    return;
-  }
-  console.set_colours(colour::kGreen, colour::kBlack);
-  row.clear(kCaptionColumn, kMessageEnd);
-  console.set_colours(colour::kRed, colour::kBlack);
+  if (!PrintAs(pc, scale, codes, quality)) CheckThePrinter(pc);
+}
+
+bool PrintPresentation(platform::Pc& pc, const Scale& scale, const ConfigStore& config) {
+  if (!PrinterReady(pc)) return false;
+  const PrinterCodes& codes = config.codes();
+  // Without 24-pin codes F10 asks nothing and prints in draft; so does this.
+  const PrintQuality quality = codes.Pin24Codes.configured() ? PrintQuality::Presentation : PrintQuality::Draft;
+  return PrintAs(pc, scale, codes, quality);
 }
 
 }  // namespace kestrand

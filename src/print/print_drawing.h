@@ -18,4 +18,8 @@ inline constexpr std::string_view kCheckPrinter = "HEY! CHECK THE PRINTER!   Any
 // for the editor.
 void PrintDrawing(platform::Pc& pc, const Scale& scale, const ConfigStore& config);
 
+// What F10 then P sends, without asking or waiting: for printing and converting drawings
+// without the screen. False when the printer was busy or the job failed.
+bool PrintPresentation(platform::Pc& pc, const Scale& scale, const ConfigStore& config);
+
 }  // namespace kestrand

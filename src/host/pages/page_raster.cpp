@@ -129,9 +129,9 @@ void Band(const Ink& ink, const DotShape& start, int y, int first, int last) {
 // share pixels and adding their ink overstates it.
 constexpr double kFinestDot = 1.5;
 
-cairo_surface_t* BlankPage(int dpi) {
-  const int width = static_cast<int>(std::lround(double(kPageWidth) * dpi / kUnitsPerInch));
-  const int height = static_cast<int>(std::lround(double(kPageLength) * dpi / kUnitsPerInch));
+cairo_surface_t* BlankPage(const Paper& paper, int dpi) {
+  const int width = static_cast<int>(std::lround(double(paper.width) * dpi / kUnitsPerInch));
+  const int height = static_cast<int>(std::lround(double(paper.length) * dpi / kUnitsPerInch));
   cairo_surface_t* ink = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
   if (cairo_surface_status(ink) == CAIRO_STATUS_SUCCESS) return ink;
   cairo_surface_destroy(ink);
@@ -177,7 +177,7 @@ std::vector<uint32_t> RowOrder(const PrintedPage& page, int dpi, int height) {
 }  // namespace
 
 cairo_surface_t* PageInk(const PrintedPage& page, int dpi) {
-  cairo_surface_t* ink = BlankPage(dpi);
+  cairo_surface_t* ink = BlankPage(page.paper, dpi);
   if (ink == nullptr) return nullptr;
   int32_t narrowest = kUnitsPerInch;
   for (const DotRun& run : page.runs) narrowest = std::min(narrowest, run.diameter);
@@ -187,7 +187,7 @@ cairo_surface_t* PageInk(const PrintedPage& page, int dpi) {
     RasterisePage(page, shapes, ink);
     return ink;
   }
-  cairo_surface_t* fine = BlankPage(dpi * factor);
+  cairo_surface_t* fine = BlankPage(page.paper, dpi * factor);
   if (fine == nullptr) {
     cairo_surface_destroy(ink);
     return nullptr;

@@ -76,9 +76,10 @@ std::string DeflatedGrey(cairo_surface_t* ink) {
 }
 
 QPDFObjectHandle Number(double value) { return QPDFObjectHandle::newReal(value, 4, true); }
+double Points(int32_t units) { return units * kPointsPerInch / kUnitsPerInch; }
 
 // A page the paper's size, the image drawn over it from its top-left corner at kPdfDpi.
-void AddPage(QPDF& pdf, QPDFPageDocumentHelper& pages, cairo_surface_t* ink) {
+void AddPage(QPDF& pdf, QPDFPageDocumentHelper& pages, const Paper& paper, cairo_surface_t* ink) {
   const int width = cairo_image_surface_get_width(ink), height = cairo_image_surface_get_height(ink);
   QPDFObjectHandle image = pdf.newStream();
   image.replaceStreamData(DeflatedGrey(ink), QPDFObjectHandle::newName("/FlateDecode"),
@@ -92,8 +93,7 @@ void AddPage(QPDF& pdf, QPDFPageDocumentHelper& pages, cairo_surface_t* ink) {
   dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
   dict.replaceKey("/Interpolate", QPDFObjectHandle::newBool(true));
 
-  const double paper_width = kPageWidth * kPointsPerInch / kUnitsPerInch;
-  const double paper_length = kPageLength * kPointsPerInch / kUnitsPerInch;
+  const double paper_width = Points(paper.width), paper_length = Points(paper.length);
   const double image_width = width * kPointsPerInch / kPdfDpi, image_height = height * kPointsPerInch / kPdfDpi;
   const std::string content = "q " + Number(image_width).unparse() + " 0 0 " + Number(image_height).unparse() +
                               " 0 " + Number(paper_length - image_height).unparse() + " cm /Page Do Q\n";
@@ -120,7 +120,7 @@ bool EncodePdfPages(const std::vector<PrintedPage>& pages, int fd) {
     for (const PrintedPage& page : pages) {
       const InkSurface ink(PageInk(page, kPdfDpi));
       if (!ink) return false;
-      AddPage(pdf, document, ink.get());
+      AddPage(pdf, document, page.paper, ink.get());
     }
     QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
     info.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString("Kestrand"));
