@@ -8,7 +8,7 @@ if [ "${1:-}" = web ]; then
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
 else
-  packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev
+  packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev libqpdf-dev
             libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool x11-utils openbox
             clang libclang-rt-14-dev libpaper-dev
             desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file dpkg-dev)

@@ -64,7 +64,7 @@ if command -v dpkg-shlibdeps >/dev/null; then
   package=$scratch/deb/kestrand_${version}_$(dpkg --print-architecture).deb
   [ -f "$package" ] || fail "no $(basename "$package")"
   depends=$(dpkg-deb -f "$package" Depends)
-  for library in libsdl2 libcairo2 libpng16; do
+  for library in libsdl2 libcairo2 libqpdf libpng16; do
     [[ $depends == *$library* ]] || fail "the package does not depend on $library: $depends"
   done
   contents=$(dpkg-deb -c "$package")
