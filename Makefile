@@ -1,4 +1,5 @@
-# Thin wrapper over CMake so that a new machine needs only `make run` or `make test`.
+# Thin wrapper over CMake so that a new machine needs only `make run` or `make check`;
+# `make test` is the fast loop while working.
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
@@ -15,27 +16,44 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_u
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps build run test bench fuzz sanitize sanitize-build soak clean
+.PHONY: deps test-deps program run build test check all-tests sanitize sanitize-build soak fuzz bench clean
 
 deps:
 	@tools/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+test-deps:
+	@tools/install-deps.sh --tests
 
-run: build
+# The program and its window module only: no test programs, and no test libraries needed.
+program: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target kestrand
+
+run: program
 	$(BUILD)/kestrand
 
+build: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON $(CMAKE_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The fast loop: every test but those of a real window.
 test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude window
+
+# Everything CI runs, one step after the other, warnings failing the builds (the option
+# stays in the build folders' caches, so the fast loop keeps it). A new step is a target
+# of its own added to CHECK_STEPS.
+CHECK_STEPS = all-tests sanitize fuzz
+check:
+	@set -e; for step in $(CHECK_STEPS); do $(MAKE) $$step CMAKE_OPTIONS=-DKESTRAND_WERROR=ON; done
+
+all-tests: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) sanitize
-	$(MAKE) fuzz
 
 # The whole test suite again, window tests and the soak included, on a build with the
 # address and undefined-behaviour checks.
-sanitize-build: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAND_SANITIZE=ON
+sanitize-build: test-deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAND_SANITIZE=ON $(CMAKE_OPTIONS)
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 sanitize: sanitize-build
@@ -48,8 +66,9 @@ soak: sanitize-build
 
 # Each fuzz/<name>_fuzz.cpp runs a fixed number of inputs from fuzz/corpus/<name>/; any
 # crash fails. New inputs it finds go to a scratch folder, so the seed corpus stays as it is.
-fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKESTRAND_FUZZ=ON
+fuzz: test-deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKESTRAND_FUZZ=ON \
+	  -DBUILD_TESTING=OFF $(CMAKE_OPTIONS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
 	@set -e; for target in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
 	  name=$$(basename $$target _fuzz); scratch=$(FUZZ_BUILD)/found/$$name; \
