@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "window/window_fixture.h"
-#include "window/window_grab.h"
 #include "host/sdl/letterbox.h"
 
 namespace kestrand::testing {
@@ -46,19 +45,12 @@ class ClickLatency : public WindowFixture {
     if (IsSkipped() || HasFatalFailure()) return;
     // A new drawing 16 feet wide.
     keys("n 1 6 Return f space");
-    settle(0.2);  // half a second in all, as the editor needs on a slow or instrumented build
+    screenshot();
+    quiet();
     const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
     ASSERT_TRUE(geometry);
     const int width = ShellValue(*geometry, "WIDTH"), height = ShellValue(*geometry, "HEIGHT");
     box = host::FitPicture(width, height, width, height);
-    grabber.emplace(desktop->display(), std::stoul(window));
-    if (!grabber->ok()) GTEST_SKIP() << "cannot read the window through libX11";
-  }
-
-  // libX11 ends the process when its server goes first.
-  void TearDown() override {
-    grabber.reset();
-    WindowFixture::TearDown();
   }
 
   // The window pixel over picture pixel (x, y).
@@ -91,7 +83,6 @@ class ClickLatency : public WindowFixture {
   }
 
   host::Letterbox box;
-  std::optional<WindowGrabber> grabber;
 };
 
 TEST_F(ClickLatency, SingleLeftClickMovesTheCursorSoonAfterTheRelease) {

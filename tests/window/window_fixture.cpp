@@ -1,6 +1,9 @@
 #include "window/window_fixture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +21,10 @@ int ShellValue(const std::string& shell, const std::string& name) {
   return -1;
 }
 
+bool AllBlack(const Grab& grab) {
+  return std::all_of(grab.pixels.begin(), grab.pixels.end(), [](uint32_t pixel) { return pixel == 0; });
+}
+
 }  // namespace
 
 void WindowFixture::SetUp() {
@@ -28,13 +35,16 @@ void WindowFixture::SetUp() {
   start_program();
 }
 
+// libX11 ends the process when its server goes first.
 void WindowFixture::TearDown() {
+  grabber.reset();
   program.reset();
   desktop.reset();
   if (!folder.empty()) std::filesystem::remove_all(folder);
 }
 
 void WindowFixture::start_program() {
+  grabber.reset();
   program.reset();
   program.emplace(std::vector<std::string>{KESTRAND_BINARY}, desktop->display(), folder, folder / "stdout.txt",
                   folder / "stderr.txt");
@@ -43,15 +53,26 @@ void WindowFixture::start_program() {
   ASSERT_TRUE(found && !found->empty()) << "no window; stderr: " << ReadFile(folder / "stderr.txt");
   window = found->substr(0, found->find('\n'));
   ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
-  settle(0.5);
+  grabber.emplace(desktop->display(), std::stoul(window));
+  ASSERT_TRUE(grabber->ok()) << "cannot read the window through libX11";
+  // The first picture comes once the program runs on the window and reads its input.
+  ASSERT_TRUE(WaitFor(20, [&] { return !AllBlack(picture()); })) << "the window stayed black";
+}
+
+Grab WindowFixture::picture() const {
+  const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
+  if (!geometry) return {};
+  return grabber->grab(0, 0, ShellValue(*geometry, "WIDTH"), ShellValue(*geometry, "HEIGHT"));
 }
 
 void WindowFixture::keys(const std::string& names) {
-  ASSERT_TRUE(desktop->xdotool("key --delay 120 " + names)) << names;
-  settle(0.3);
+  ASSERT_TRUE(desktop->xdotool("key --delay 30 " + names)) << names;
 }
 
 void WindowFixture::click(int x, int y, int count) {
+  // The editor looks at the buttons before its key buffer: keys typed before the click
+  // must have been dealt with first.
+  quiet();
   const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
   ASSERT_TRUE(geometry);
   const int width = ShellValue(*geometry, "WIDTH"), height = ShellValue(*geometry, "HEIGHT");
@@ -62,14 +83,39 @@ void WindowFixture::click(int x, int y, int count) {
   const host::PicturePoint aimed = host::PictureAt(box, wx, wy);
   ASSERT_EQ(int(std::floor(aimed.x)), x);
   ASSERT_EQ(int(std::floor(aimed.y)), y);
+  // The pointer first, and the click once the window shows the pointer there and the
+  // program has done with the move, as a hand would.
+  const Grab before = picture();
   ASSERT_TRUE(desktop->xdotool("mousemove --window " + window + " " + std::to_string(wx) + " " + std::to_string(wy)));
-  settle(0.2);
+  ASSERT_TRUE(WaitFor(10, [&] { return picture().pixels != before.pixels; })) << "the pointer did not move";
+  quiet();
+  const Grab pointed = picture();
   ASSERT_TRUE(desktop->xdotool("click --repeat " + std::to_string(count) + " --delay 60 1"));
-  settle(1.0);
+  // Every click moves the cursor or draws: done once that shows and the picture rests.
+  ASSERT_TRUE(WaitFor(10, [&] { return picture().pixels != pointed.pixels; })) << "the click changed nothing";
+  quiet();
 }
 
-void WindowFixture::settle(double seconds) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+std::filesystem::path WindowFixture::screenshot() {
+  char name[32];
+  std::snprintf(name, sizeof name, "kestrand-%04d.png", ++shots_);
+  const std::filesystem::path shot = folder / name;
+  keys("ctrl+F5");
+  EXPECT_TRUE(WaitFor(20, [&] { return ReadFile(folder / "stdout.txt").find(name) != std::string::npos; }))
+      << "no " << name << "; stdout: " << ReadFile(folder / "stdout.txt")
+      << "\nstderr: " << ReadFile(folder / "stderr.txt");
+  return shot;
+}
+
+void WindowFixture::quiet() {
+  Grab before = picture();
+  EXPECT_TRUE(WaitFor(20, [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Grab now = picture();
+    const bool same = now.pixels == before.pixels;
+    before = std::move(now);
+    return same;
+  })) << "the window never came to rest";
 }
 
 }  // namespace kestrand::testing

@@ -1,4 +1,5 @@
-// Kestrand in its window on a private X server, driven by xdotool.
+// Kestrand in its window on a private X server, driven by xdotool. Its steps wait for
+// what the window shows or writes, never for a fixed time.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "window/desktop.h"
+#include "window/window_grab.h"
 
 namespace kestrand::testing {
 
@@ -15,20 +17,34 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override;
   // The program and its server go first, then the folder it worked in.
   void TearDown() override;
-  // Starts the program (again) and waits for its window.
+  // Starts the program (again) and waits until its window shows the opening screen.
   void start_program();
 
-  // xdotool key names ("n", "Return", "alt+b"), typed with a pause after each.
+  // xdotool key names ("n", "Return", "alt+b"), typed in order; the program's key buffer
+  // holds them until it reads them, as on the PC.
   void keys(const std::string& names);
-  // Clicks the left button `count` times over the picture pixel (x, y) of the graphics screen.
+  // Clicks the left button `count` times over the picture pixel (x, y) of the graphics
+  // screen, once the program has done with what it was sent before, and waits until it
+  // has answered (a click in the editor always moves the cursor or draws).
   void click(int x, int y, int count);
-  // Gives the program time to take in what it was sent.
-  static void settle(double seconds);
+  // Takes a Ctrl-F5 screenshot and waits until the window names it on standard output.
+  // Input reaches the window in order, so by then it has taken in all that was sent
+  // before (the program may still be at work on the last of it).
+  std::filesystem::path screenshot();
+  // Waits until the window's picture has stopped changing.
+  void quiet();
+
+  // The whole window as the X server shows it.
+  Grab picture() const;
 
   std::filesystem::path folder;  // the program's current folder: drive C and screenshots
   std::optional<VirtualDesktop> desktop;
   std::optional<Child> program;
   std::string window;  // xdotool's window id
+  std::optional<WindowGrabber> grabber;
+
+ private:
+  int shots_ = 0;
 };
 
 }  // namespace kestrand::testing

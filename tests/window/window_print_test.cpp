@@ -15,15 +15,14 @@ class WindowPrint : public WindowFixture {};
 
 TEST_F(WindowPrint, F10ThenPLeavesANumberedPdfInTheFolderAndNamesIt) {
   keys("n 1 6 Return f space Right Right Right l F10 p");
-  settle(3);
+  // The name is said once the file is written.
+  ASSERT_TRUE(WaitFor(20, [&] { return ReadFile(folder / "stdout.txt").find("kestrand-print-0001.pdf") != std::string::npos; }))
+      << "stdout: " << ReadFile(folder / "stdout.txt") << "\nstderr: " << ReadFile(folder / "stderr.txt");
   const fs::path pdf = folder / "kestrand-print-0001.pdf";
   ASSERT_TRUE(fs::exists(pdf));
   std::ifstream in(pdf, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-  std::ifstream out(folder / "stdout.txt");
-  const std::string said{std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>()};
-  EXPECT_NE(said.find("kestrand-print-0001.pdf"), std::string::npos) << said;
 }
 
 }  // namespace
