@@ -4,15 +4,18 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "config/config_file.h"
 #include "config/keep_config.h"
-#include "config_dos.h"
+#include "support/temp_drive.h"
 
 namespace kestrand {
 namespace {
 
-using testing::ConfigDosTest;
+using ConfigOnDrive = testing::TempDrive;
+using Names = std::vector<std::string>;
 namespace fs = std::filesystem;
 
 const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", "SKIP"};
@@ -24,55 +27,55 @@ PrinterCodes Load(ConfigStore& store, platform::Dos& dos, ConfigMode mode = Conf
   return codes;
 }
 
-TEST_F(ConfigDosTest, WithoutAFileLoadingGivesTheDefaultsAndCreatesNothing) {
+TEST_F(ConfigOnDrive, WithoutAFileLoadingGivesTheDefaultsAndCreatesNothing) {
   ConfigStore store;
   EXPECT_EQ(Load(store, dos), DefaultPrinterCodes());
-  EXPECT_EQ(listing(), "");
+  EXPECT_EQ(names(c), Names{});
 }
 
-TEST_F(ConfigDosTest, TheFileIsReadByTheFirstLoadOnly) {
-  put("kestrand.cfg", kMineFile);
+TEST_F(ConfigOnDrive, TheFileIsReadByTheFirstLoadOnly) {
+  put(c / "kestrand.cfg", kMineFile);
   ConfigStore store;
   EXPECT_EQ(Load(store, dos, ConfigMode::Get), PrinterCodes{});  // empty until loaded
   EXPECT_EQ(Load(store, dos), kMine);
-  put("kestrand.cfg", FormatConfigFile(DefaultPrinterCodes()));
+  put(c / "kestrand.cfg", FormatConfigFile(DefaultPrinterCodes()));
   EXPECT_EQ(Load(store, dos), kMine);
   EXPECT_EQ(Load(store, dos, ConfigMode::Get), kMine);
 }
 
-TEST_F(ConfigDosTest, SetReplacesTheStoreAndLeavesTheFileAlone) {
-  put("KESTRAND.CFG", kMineFile);
+TEST_F(ConfigOnDrive, SetReplacesTheStoreAndLeavesTheFileAlone) {
+  put(c / "KESTRAND.CFG", kMineFile);
   ConfigStore store;
   Load(store, dos);
   PrinterCodes codes = DefaultPrinterCodes();
   ConfigAccess(store, dos, codes, ConfigMode::Set);
   EXPECT_EQ(Load(store, dos), DefaultPrinterCodes());
-  EXPECT_EQ(contents("KESTRAND.CFG"), kMineFile);
+  EXPECT_EQ(contents(c / "KESTRAND.CFG"), kMineFile);
 }
 
-TEST_F(ConfigDosTest, TemporaryKeepsTheCodesForThisRunAndPermanentAlsoForTheNext) {
+TEST_F(ConfigOnDrive, TemporaryKeepsTheCodesForThisRunAndPermanentAlsoForTheNext) {
   ConfigStore store;
   Load(store, dos);
   EXPECT_TRUE(KeepConfiguration(store, dos, kMine, KeepChoice::Temporary));
   EXPECT_EQ(Load(store, dos, ConfigMode::Get), kMine);
-  EXPECT_EQ(listing(), "");
+  EXPECT_EQ(names(c), Names{});
 
   EXPECT_TRUE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
   EXPECT_EQ(Load(store, dos, ConfigMode::Get), DefaultPrinterCodes());
-  EXPECT_EQ(listing(), "KESTRAND.CFG");
-  EXPECT_EQ(contents("KESTRAND.CFG").size(), 19u);
+  EXPECT_EQ(names(c), Names{"KESTRAND.CFG"});
+  EXPECT_EQ(contents(c / "KESTRAND.CFG").size(), 19u);
 
   EXPECT_TRUE(KeepConfiguration(store, dos, kMine, KeepChoice::Permanent));
   ConfigStore next_run;
   EXPECT_EQ(Load(next_run, dos), kMine);
-  EXPECT_EQ(listing(), "KESTRAND.CFG");
+  EXPECT_EQ(names(c), Names{"KESTRAND.CFG"});
 }
 
-TEST_F(ConfigDosTest, APermanentWriteThatFailsSaysSoKeepsTheOldFileAndTheNewCodesForThisRun) {
+TEST_F(ConfigOnDrive, APermanentWriteThatFailsSaysSoKeepsTheOldFileAndTheNewCodesForThisRun) {
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> spoil;
-    std::string left;
+    Names left;
   };
   const Case cases[] = {
       {"the file is read-only",
@@ -81,26 +84,26 @@ TEST_F(ConfigDosTest, APermanentWriteThatFailsSaysSoKeepsTheOldFileAndTheNewCode
                          fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                          fs::perm_options::remove);
        },
-       "KESTRAND.CFG"},
+       {"KESTRAND.CFG"}},
       {"the folder is read-only",
        [](const fs::path& folder) {
          fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                          fs::perm_options::remove);
        },
-       "KESTRAND.CFG"},
+       {"KESTRAND.CFG"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const Case& spoiled : cases) {
+    SCOPED_TRACE(spoiled.what);
     TearDown();
     SetUp();
-    put("KESTRAND.CFG", kMineFile);
-    c.spoil(folder);
+    put(c / "KESTRAND.CFG", kMineFile);
+    spoiled.spoil(c);
     ConfigStore store;
     Load(store, dos);
     EXPECT_FALSE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
     EXPECT_EQ(Load(store, dos, ConfigMode::Get), DefaultPrinterCodes());
-    EXPECT_EQ(contents("KESTRAND.CFG"), kMineFile);
-    EXPECT_EQ(listing(), c.left);
+    EXPECT_EQ(contents(c / "KESTRAND.CFG"), kMineFile);
+    EXPECT_EQ(names(c), spoiled.left);
   }
 }
 

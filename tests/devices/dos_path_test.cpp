@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "devices/dos_fixture.h"
+#include "support/temp_drive.h"
 
 namespace kestrand::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DosPaths : testing::DosTest {
+struct DosPaths : testing::TempDrive {
   void SetUp() override {
-    DosTest::SetUp();
+    TempDrive::SetUp();
     put(c / "TOP.KTR", "top");
     put(c / "Work" / "Plan.ktr", "work plan");
     put(d / "DATA.KTR", "d data");
     put(outside / "SECRET.TXT", "secret");
-    put(base / "TOP.KTR", "above the drive");
+    put(base->path() / "TOP.KTR", "above the drive");
     fs::create_directory_symlink(outside, c / "OUT");
     fs::create_symlink(outside / "SECRET.TXT", c / "LINK.TXT");
     fs::create_symlink(c / "TOP.KTR", c / "Work" / "ALIAS.KTR");  // stays inside: allowed

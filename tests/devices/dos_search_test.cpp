@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "devices/dos_fixture.h"
+#include "support/temp_drive.h"
 #include "platform/dos_names.h"
 
 namespace kestrand::platform {
@@ -10,9 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DosSearch : testing::DosTest {
+struct DosSearch : testing::TempDrive {
   void SetUp() override {
-    DosTest::SetUp();
+    TempDrive::SetUp();
     for (const char* name : {"plan.ktr", "HOUSE.KTR", "Notes.txt", "README", "long name.ktr",
                              "toolongname.ktr", "a.b.ktr", "plan.ktrx", "\xC3\xA9t\xC3\xA9.ktr", ".hidden",
                              "A+B.KTR", "trail."}) {

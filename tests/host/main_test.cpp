@@ -126,7 +126,7 @@ TEST(Executable, ABadLineIsShownPrintableAndShort) {
 
 TEST(Executable, EndedBySigtermTheRunnerSaysWhereTheRescueCopyIs) {
   TempFolder folder;
-  folder.write("end.txt", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey L\nsignal term\n");
+  folder.write("end.txt", testing::NewDrawingKeys() + "key L\nsignal term\n");
   const Outcome outcome = Kestrand(folder, "--headless --script end.txt");
   EXPECT_EQ(outcome.status, 0);
   EXPECT_THAT(outcome.output, HasSubstr("ended by SIGTERM; the unsaved drawing was written to "));

@@ -119,7 +119,7 @@ TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnThePrintedPa
   options.printer.target = (drive / "page.png").string();
   options.printer.dpi = kDpi;
   // A drawing 16 feet wide; from the centre six feet left, then a wall ten feet right.
-  std::string script = "key N\ntype 16\nkey Enter\nkey F\nkey Space\n";
+  std::string script = kestrand::testing::NewDrawingKeys();
   for (int i = 0; i < 6; ++i) script += "key Left\n";
   script += "key M\n";
   for (int i = 0; i < 10; ++i) script += "key Right\n";
