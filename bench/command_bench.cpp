@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -108,6 +109,16 @@ void BM_StartUpToOpeningScreen(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(RunSeconds(drive, "", state));
 }
 
+// The same with a 2 GB KESTRAND.CFG without a line end (sparse): within a few
+// milliseconds of the start-up above.
+void BM_StartUpWithAHugeConfigFile(benchmark::State& state) {
+  const Drive drive;
+  const std::filesystem::path file = drive.path / "KESTRAND.CFG";
+  std::ofstream(file, std::ios::binary).put('\x1B');
+  std::filesystem::resize_file(file, std::uintmax_t(2) << 30);
+  for (auto _ : state) state.SetIterationTime(RunSeconds(drive, "", state));
+}
+
 BENCHMARK(BM_CursorMove)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
 BENCHMARK(BM_Line)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
 BENCHMARK(BM_EraseLine)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
@@ -118,6 +129,7 @@ BENCHMARK(BM_Backspace)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterati
 BENCHMARK(BM_FillRoom)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
 BENCHMARK(BM_TenThousandMixedCommands)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StartUpToOpeningScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpWithAHugeConfigFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace kestrand::bench

@@ -9,6 +9,7 @@ namespace {
 std::string SignalName(int signal) {
   if (signal == SIGTERM) return "SIGTERM";
   if (signal == SIGHUP) return "SIGHUP";
+  if (signal == SIGINT) return "SIGINT";
   return "signal " + std::to_string(signal);
 }
 

@@ -24,6 +24,7 @@ void Kestrand::run() {
     return;
   }
   p_.StartDirectory = pc.dos.current_directory();
+  p_.config.folder = p_.StartDirectory;
   BuildSprites(p_.sprites);
   // Fills the store from KESTRAND.CFG once; printing and set-up read it from there.
   PrinterCodes unused;

@@ -10,17 +10,21 @@ namespace {
 
 constexpr size_t kReadChunk = 512;
 
-bool ConfigFileFound(platform::Dos& dos) { return dos.find_first(std::string(kConfigFileName), 0).ok(); }
-
 }  // namespace
 
-PrinterCodes ReadConfigFile(platform::Dos& dos) {
-  if (!ConfigFileFound(dos)) return DefaultPrinterCodes();
-  const auto opened = dos.open(std::string(kConfigFileName), platform::OpenMode::Read);
+std::string ConfigFilePath(const std::string& folder) {
+  if (folder.empty()) return std::string(kConfigFileName);
+  return folder + (folder.back() == '\\' ? "" : "\\") + std::string(kConfigFileName);
+}
+
+PrinterCodes ReadConfigFile(platform::Dos& dos, const std::string& folder) {
+  const std::string path = ConfigFilePath(folder);
+  if (!dos.find_first(path, 0).ok()) return DefaultPrinterCodes();
+  const auto opened = dos.open(path, platform::OpenMode::Read);
   if (!opened.ok()) return DefaultPrinterCodes();
   std::string bytes;
   std::array<char, kReadChunk> chunk;
-  while (!ConfigFileComplete(bytes)) {
+  while (!ConfigFileComplete(bytes) && bytes.size() < kConfigReadLimit) {
     const auto got = dos.read(opened.value, chunk.data(), chunk.size());
     bytes.append(chunk.data(), got.value);
     // What was read before a fault still counts; the rest falls back to the defaults.
@@ -33,7 +37,7 @@ PrinterCodes ReadConfigFile(platform::Dos& dos) {
 void ConfigAccess(ConfigStore& store, platform::Dos& dos, PrinterCodes& codes, ConfigMode mode) {
   switch (mode) {
     case ConfigMode::LoadAndGet:
-      if (store.codes.SpacingCodes.empty()) store.codes = ReadConfigFile(dos);
+      if (store.codes.SpacingCodes.empty()) store.codes = ReadConfigFile(dos, store.folder);
       break;
     case ConfigMode::Set:
       store.codes = codes;

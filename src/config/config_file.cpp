@@ -24,7 +24,7 @@ PrinterCodes ParseConfigFile(std::string_view bytes) {
   }
   const PrinterCodes defaults = DefaultPrinterCodes();
   const auto or_default = [](std::string& value, const std::string& fallback) {
-    return value.empty() ? fallback : std::move(value);
+    return value.empty() || value.size() > kConfigLineLimit ? fallback : std::move(value);
   };
   return {or_default(lines[0], defaults.SpacingCodes), or_default(lines[1], defaults.Pin9Codes),
           or_default(lines[2], defaults.Pin24Codes)};

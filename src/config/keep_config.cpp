@@ -7,15 +7,15 @@
 
 namespace kestrand {
 
-platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes) {
+platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes, const std::string& folder) {
   const std::string bytes = FormatConfigFile(codes);
-  return dos.save_file(std::string(kConfigFileName),
+  return dos.save_file(ConfigFilePath(folder),
                        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 bool KeepConfiguration(ConfigStore& store, platform::Dos& dos, PrinterCodes codes, KeepChoice choice) {
   const bool written =
-      choice == KeepChoice::Temporary || WriteConfigFile(dos, codes) == platform::DosError::None;
+      choice == KeepChoice::Temporary || WriteConfigFile(dos, codes, store.folder) == platform::DosError::None;
   ConfigAccess(store, dos, codes, ConfigMode::Set);
   return written;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "config/config_access.h"
@@ -11,10 +12,11 @@ enum class KeepChoice { Temporary, Permanent };
 inline constexpr std::string_view kConfigNotWritten =
     "KESTRAND.CFG could not be written: kept for this run only.";
 
-// Writes KESTRAND.CFG in the current directory; an earlier file survives any failure.
-platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes);
+// Writes KESTRAND.CFG in the folder (empty: the current directory); an earlier file
+// survives any failure.
+platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes, const std::string& folder = {});
 
-// The set-up screen's decision. The store takes the codes either way, so a failed write
+// The set-up screen's decision; the file goes to the store's folder. The store takes the codes either way, so a failed write
 // still leaves them in force for this run; false tells the screen the file was not written.
 bool KeepConfiguration(ConfigStore& store, platform::Dos& dos, PrinterCodes codes, KeepChoice choice);
 

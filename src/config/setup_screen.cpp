@@ -8,6 +8,7 @@
 #include "config/keep_config.h"
 #include "config/pin24_rules.h"
 #include "platform/colours.h"
+#include "ui/fit_text.h"
 #include "ui/frame.h"
 #include "ui/key.h"
 #include "ui/menu_select.h"
@@ -48,18 +49,19 @@ void DrawScreen(platform::Console& console) {
 }
 
 // One setting: its labels and value, then the entry; an empty entry keeps the value and
-// shows it again in light red where the typing was.
+// shows it again in light red where the typing was. A value too long for the room to
+// the screen's edge (a damaged file) shows as much as fits.
 void EditCodes(platform::Pc& pc, const CodeRows& rows, std::string& value, std::string (*shown)(const std::string&)) {
   platform::Console& console = pc.console;
   console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(rows.current_row, rows.current_column, rows.current_label);
   console.print_at(rows.input_row, rows.input_column, kInputPrompt);
   console.set_colours(colour::kYellow, colour::kBlack);
-  console.print_at(rows.current_row, kCodeEntryColumn, shown(value));
+  console.print_at(rows.current_row, kCodeEntryColumn, FitWithEllipsis(shown(value), kCodeEntryWidth));
   std::string typed = CodeEntry(pc, rows.input_row);
   if (typed.empty()) {
     console.set_colours(colour::kLightRed, colour::kBlack);
-    console.print_at(rows.input_row, kCodeEntryColumn, shown(value));
+    console.print_at(rows.input_row, kCodeEntryColumn, FitWithEllipsis(shown(value), kCodeEntryWidth));
   } else {
     value = std::move(typed);
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "drawfile/drawing_place.h"
 #include "drawfile/file_bytes.h"
 #include "drawfile/file_layout.h"
 #include "drawfile/image_block.h"
@@ -50,8 +51,8 @@ void RedrawBorder(Program& p) {
   graphics.box(x1, y1, x2, y2, kBorderColour);
 }
 
-bool WriteDrawingFile(Program& p) {
-  const std::string full = p.doc.FileName;
+bool WriteDrawingFile(Program& p, const std::string& full) {
+  p.doc.FileFolder = FolderOf(p.pc.dos, full);
   p.doc.FileName = NameProper(full);
   std::vector<uint8_t> image(kImageBytes);
   ReadDrawingImage(p.pc.video, Image(image.data(), kImageBytes));
@@ -83,6 +84,7 @@ bool ReadDrawingFile(Program& p, const std::string& name) {
     NotOurs(p);
     return false;
   }
+  p.doc.FileFolder = FolderOf(p.pc.dos, name);
   p.doc.FileName = NameProper(name);
   p.scale.ScreenWidth = parsed.scale.screen_width;
   p.scale.UnitMark = std::string(1, parsed.scale.unit_mark);

@@ -6,7 +6,7 @@ namespace kestrand::drawfile {
 // The editor's file keys. A save that fails leaves DrawingSaved as it was, so the
 // drawing is still asked about before it is thrown away.
 
-// F2: again under FileName; nothing for a drawing never saved, never over a read-only file.
+// F2: again under FileName in FileFolder; nothing for a drawing never saved, never over a read-only file.
 void SaveDrawing(Program& p);
 // F3: under a name typed on row 25, asking before an existing file is replaced.
 void SaveUnderNewName(Program& p);

@@ -8,6 +8,7 @@
 #include "drawfile/directory_list.h"
 #include "drawfile/picker_moves.h"
 #include "platform/colours.h"
+#include "ui/fit_text.h"
 #include "ui/frame.h"
 #include "ui/key.h"
 #include "ui/mouse.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kFirstRow = 8, kFirstColumn = 4, kColumnWidth = 15;
 constexpr int kPromptRow = 22, kChoiceColumn = 28, kChoiceWidth = 15;
 constexpr int kMoreColumn = 67, kMoreAboveRow = 7, kMoreBelowRow = 22;
+// With its blanks and centred, the longest name starts at column 2, inside the frame.
+constexpr size_t kLongestDirectoryShown = 74;
 constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$#@!%()-{}'_`~^";
 constexpr std::string_view kEntryMarks = ".[]";
 
@@ -76,7 +79,8 @@ class Picker {
     console_.clear_rows(5, 25);
     DrawLowerPanel(console_);
     list_ = ListDirectory(p_.pc.dos, "*.KTR", true);
-    const std::string directory = p_.pc.dos.current_directory();
+    // A folder too deep for the panel shows as much of its name as keeps off the frame.
+    const std::string directory = FitWithEllipsis(p_.pc.dos.current_directory(), kLongestDirectoryShown);
     console_.set_colours(colour::kRed, colour::kLightGrey);
     console_.print_at(6, (80 - int(directory.size() + 2)) / 2, " " + directory + " ");
     console_.set_colours(colour::kCyan, colour::kBlack);

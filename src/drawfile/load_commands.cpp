@@ -1,6 +1,7 @@
 #include <string>
 
 #include "drawfile/drawing_file.h"
+#include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
 #include "drawfile/name_check.h"
@@ -80,7 +81,7 @@ bool PromptLoadDrawing(Program& p) {
 void RevertDrawing(Program& p) {
   if (p.doc.FileName == kNoFile) return;
   UndoStore(p, UndoMode::Reset);
-  if (ReadDrawingFile(p, p.doc.FileName)) p.doc.DrawingSaved = true;
+  if (ReadDrawingFile(p, DocumentPath(p.doc))) p.doc.DrawingSaved = true;
   UndoStore(p, UndoMode::Snapshot);
   RedrawBorder(p);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "drawfile/drawing_file.h"
+#include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
 #include "drawfile/name_check.h"
@@ -30,8 +31,7 @@ bool AskReplace(Program& p) {
 }
 
 void SaveUnder(Program& p, const std::string& name, bool& saved) {
-  p.doc.FileName = name;
-  if (WriteDrawingFile(p)) saved = true;
+  if (WriteDrawingFile(p, name)) saved = true;
   ShowStatusLine(p);
 }
 
@@ -39,15 +39,17 @@ void SaveUnder(Program& p, const std::string& name, bool& saved) {
 
 void SaveDrawing(Program& p) {
   if (p.doc.FileName == kNoFile) return;
-  // A file gone since it was loaded or saved is simply written again under its name.
-  if (ReadOnly(p, p.doc.FileName)) {
+  // The drawing's own file, wherever the user has walked since; a file gone since it was
+  // loaded or saved is simply written again there.
+  const std::string path = DocumentPath(p.doc);
+  if (ReadOnly(p, path)) {
     RowNotice(p, 2000, 1, 1, colour::kLightRed, "File is Read-Only! Press a key to continue." + std::string(36, ' '));
     ShowStatusLine(p);
     return;
   }
   UndoStore(p, UndoMode::Reset);
   ToggleMarkers(p);
-  if (WriteDrawingFile(p)) p.doc.DrawingSaved = true;
+  if (WriteDrawingFile(p, path)) p.doc.DrawingSaved = true;
   ToggleMarkers(p);
 }
 

@@ -23,11 +23,14 @@ struct Pen {
   float LastCursorX = 0, LastCursorY = 0;
 };
 
-// The drawing as a document: its file name ("NO FILE" until saved) and whether the
-// drawing plane matches that file.
+// The drawing as a document: its file name ("NO FILE" until saved), the drive and folder
+// that file is in, and whether the drawing plane matches that file.
 inline constexpr const char* kNoFile = "NO FILE";
 struct Document {
   std::string FileName;
+  // The full DOS folder of the file, "C:\\SUB\\": F2 and F5 find the drawing there, not in
+  // whatever folder is current by then. Set with FileName by every write and read.
+  std::string FileFolder;
   bool DrawingSaved = false;
 };
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -7,6 +8,10 @@
 
 int main(int argc, char** argv) {
   using namespace kestrand::host;
+  // A file-size limit reached, or a printer FIFO whose reader has gone, must fail that one
+  // write (EFBIG, EPIPE) so the program says so and keeps the drawing, not end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   std::string error;
   const auto options = ParseOptions(argc, argv, error);
   if (!options) {

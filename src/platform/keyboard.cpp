@@ -20,7 +20,10 @@ std::optional<KeyStroke> Keyboard::read() {
 }
 
 bool Keyboard::push(KeyStroke key) {
-  if (buffer_.size() >= kBufferSize) return false;
+  if (buffer_.size() >= kBufferSize) {
+    host_.tone(kFullBeepHz, kFullBeepTicks);
+    return false;
+  }
   buffer_.push_back(key);
   return true;
 }

@@ -26,6 +26,9 @@ inline constexpr uint8_t kNumLock = 0x20;
 class Keyboard {
  public:
   static constexpr size_t kBufferSize = 15;
+  // The BIOS's beep for a key that found the buffer full.
+  static constexpr double kFullBeepHz = 896;
+  static constexpr double kFullBeepTicks = 1;
   explicit Keyboard(Host& host) : host_(host) {}
 
   // Program side (polls the host first).
@@ -35,7 +38,8 @@ class Keyboard {
   uint8_t shift_flags() const { return shift_flags_; }
 
   // Host side.
-  bool push(KeyStroke key);  // false when the buffer is full
+  // False when the buffer is full: the key is lost and the speaker beeps, as the BIOS has it.
+  bool push(KeyStroke key);
   bool buffer_empty() const { return buffer_.empty(); }
   size_t pending() const { return buffer_.size(); }
   void set_shift_flags(uint8_t flags) { shift_flags_ = flags; }

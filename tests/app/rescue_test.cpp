@@ -57,6 +57,19 @@ TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) 
   std::filesystem::permissions(drive.path() / "RESCUE02.KTR", std::filesystem::perms::owner_all);
 }
 
+// Ctrl-C in a run without a window ends it as SIGTERM does; and a signal on the last
+// line is the run's end, not a finished script.
+TEST(RescueCopy, AnInterruptOrASignalOnTheLastLineStillWritesTheCopy) {
+  for (const auto& [line, name] : {std::pair{"signal int\n", "SIGINT"}, std::pair{"signal term", "SIGTERM"},
+                                   std::pair{"signal hup\n", "SIGHUP"}}) {
+    TempFolder drive;
+    const host::ScriptRun run = RunOnDrive(drive, kChanged + line);
+    EXPECT_EQ(run.exit_code, 0) << line;
+    EXPECT_THAT(run.message, HasSubstr(std::string("ended by ") + name));
+    ExpectRescueOf(run, drive.read("RESCUE01.KTR"), "RESCUE01");
+  }
+}
+
 TEST(RescueCopy, WithNothingToLoseTheRunEndsAtOnceAndWritesNothing) {
   for (const std::string& before : {std::string(), NewDrawingKeys()}) {
     TempFolder drive;

@@ -1,6 +1,8 @@
 // Whole sessions of the program: start-up, the opening menu and the editor.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -137,6 +139,21 @@ TEST(Session, TooOldAHardwareGetsTheMessageAndNothingElse) {
     EXPECT_EQ(video.cursor().row, 1);
     EXPECT_EQ(video.cursor().column, 0);
   }
+}
+
+// Settings kept "Permanent" after Load Drawing walked into a folder go where the next
+// start reads them, and that start does read them.
+TEST(Session, PermanentSettingsAreWrittenWhereTheProgramStartedAndReadFromThere) {
+  testing::TempFolder drive;
+  std::filesystem::create_directory(drive / "WORK");
+  const std::string walk_in = "key L\nwait 100\ntype w\nkey Left\ntype [work]\nkey Enter\nwait 100\nkey Esc\n";
+  const auto run = testing::RunOnDrive(drive, walk_in + "key S\ntype 27,51,20\nkey Enter\nkey Enter\nkey Enter\n"
+                                                        "key Enter\nkey P\n");
+  ASSERT_EQ(run.exit_code, 0) << run.message;
+  EXPECT_EQ(drive.read("KESTRAND.CFG").substr(0, 5), "\x1B\x33\x14\r\n");
+  EXPECT_FALSE(std::filesystem::exists(drive / "WORK" / "KESTRAND.CFG"));
+  const auto next = testing::RunOnDrive(drive, "key S\n");
+  EXPECT_THAT(TextRow(next.pc->video, 8), ::testing::HasSubstr("are: 27,51,20 "));
 }
 
 }  // namespace

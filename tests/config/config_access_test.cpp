@@ -1,6 +1,7 @@
 #include "config/config_access.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,29 @@ TEST_F(ConfigOnDrive, WithoutAFileLoadingGivesTheDefaultsAndCreatesNothing) {
   ConfigStore store;
   EXPECT_EQ(Load(store, dos), DefaultPrinterCodes());
   EXPECT_EQ(names(c), Names{});
+}
+
+// Only the start of a file is read, however large: 2 GB without a line end (sparse, so
+// it costs no disk) give the defaults, and three good lines before it are read.
+TEST_F(ConfigOnDrive, AHugeFileIsReadOnlyAsFarAsThreeLinesReach) {
+  constexpr off_t kTwoGigabytes = off_t(2) << 30;
+  for (const std::string& start : {std::string(), kMineFile}) {
+    put(c / "KESTRAND.CFG", start);
+    ASSERT_EQ(::truncate((c / "KESTRAND.CFG").c_str(), kTwoGigabytes), 0);
+    EXPECT_EQ(ReadConfigFile(dos), start.empty() ? DefaultPrinterCodes() : kMine);
+  }
+}
+
+// The file lives where the program started, whichever folder is current by then.
+TEST_F(ConfigOnDrive, TheStoresFolderHoldsTheFileWhateverTheCurrentDirectory) {
+  fs::create_directory(c / "SUB");
+  put(c / "KESTRAND.CFG", kMineFile);
+  ASSERT_EQ(dos.change_directory("C:\\SUB"), platform::DosError::None);
+  ConfigStore store{.codes = {}, .folder = "C:\\"};
+  EXPECT_EQ(Load(store, dos), kMine);
+  EXPECT_TRUE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
+  EXPECT_EQ(contents(c / "KESTRAND.CFG"), FormatConfigFile(DefaultPrinterCodes()));
+  EXPECT_FALSE(fs::exists(c / "SUB" / "KESTRAND.CFG"));
 }
 
 TEST_F(ConfigOnDrive, TheFileIsReadByTheFirstLoadOnly) {

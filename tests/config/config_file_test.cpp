@@ -43,6 +43,10 @@ TEST(ConfigFile, ReadsLinesAsTheyCome) {
       {"an empty middle line", "A\r\n\r\nC\r\n", {"A", kPin9, "C"}},
       {"only line ends", "\r\n\r\n\r\n", {kSpacing, kPin9, kPin24}},
       {"26 at once", "\x1A"s + "A\r\nB\r\nC\r\n", {kSpacing, kPin9, kPin24}},
+      {"a line just at the limit", std::string(kConfigLineLimit, 'A') + "\r\nB\r\nC\r\n",
+       {std::string(kConfigLineLimit, 'A'), "B", "C"}},
+      {"a longer line gives its default", std::string(kConfigLineLimit + 1, 'A') + "\r\nB\r\nC\r\n",
+       {kSpacing, "B", "C"}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseConfigFile(c.bytes), c.codes) << c.what;
 }

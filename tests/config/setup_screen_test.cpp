@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "config/code_entry.h"
 #include "config/config_file.h"
 #include "config/keep_config.h"
 #include "support/temp_folder.h"
@@ -171,6 +172,23 @@ TEST(SetupScreen, StopsTheTypingAtTheRightEdge) {
   EXPECT_EQ(typed.bytes[11].substr(55), ones.substr(0, 25));
   EXPECT_EQ(typed.bytes[12].substr(0, 3), std::string("\xBA \xBA")) << "nothing ran into the next row";
   EXPECT_EQ(b.stored().Pin9Codes, std::string(13, '\x01'));
+}
+
+TEST(SetupScreen, ALongLineFromTheFileShowsWhatFitsAndStaysAsItWas) {
+  SetupBench b;
+  const std::string longest(kConfigLineLimit, '\x1B');
+  b.drive.write("KESTRAND.CFG", longest + "\r\n\x01\r\nSKIP\r\n");
+  Screen shown;
+  b.type("\x1b").snapshot(shown).type("N\rT");
+  EXPECT_TRUE(b.run());
+  for (int row : {8, 9}) {
+    const std::string text = shown.bytes[row - 1].substr(kCodeEntryColumn - 1);
+    EXPECT_EQ(text.substr(0, 6), "27,27,") << row;
+    EXPECT_EQ(text.size(), kCodeEntryWidth) << row;
+    EXPECT_EQ(text.substr(kCodeEntryWidth - 3), "...") << row;
+  }
+  EXPECT_EQ(shown.bytes[9].substr(0, 3), std::string("\xBA \xBA")) << "nothing ran into the next row";
+  EXPECT_EQ(b.stored().SpacingCodes, longest);
 }
 
 TEST(SetupScreen, SaysSoWhenPermanentCannotWriteTheFileAndKeepsTheCodesForThisRun) {

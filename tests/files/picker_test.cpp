@@ -75,6 +75,22 @@ TEST(FilePicker, ScrollsToEveryEntryAndShowsThereIsMore) {
   EXPECT_THAT(TextRow(run.pc->video, 22), HasSubstr("? D77.KTR")) << "on the last row";
 }
 
+TEST(FilePicker, AFolderNameTooLongForThePanelEndsInAnEllipsisInsideTheFrame) {
+  TempFolder c;
+  std::filesystem::path deep = c.path();
+  for (int level = 0; level < 9; ++level) deep /= "ABCDEFGH";
+  std::filesystem::create_directories(deep);
+  std::string walk = kOpenPicker + "key Enter\nwait 100\n";
+  for (int level = 1; level < 9; ++level) walk += "key Right\nkey Enter\nwait 100\n";
+  const auto run = testing::RunOnDrive(c, walk);
+  ASSERT_EQ(run.pc->dos.current_directory().size(), 83u);
+  const std::string row = TextRow(run.pc->video, 6);
+  EXPECT_THAT(row, ::testing::StartsWith("\u2551 C:\\ABCDEFGH\\"));
+  EXPECT_THAT(row, ::testing::EndsWith("\u2551"));
+  EXPECT_THAT(row, HasSubstr("... "));
+  EXPECT_THAT(TextRow(run.pc->video, 7), ::testing::StartsWith("\u2551 "));
+}
+
 TEST(FilePicker, AnEmptyFolderStillTakesATypedName) {
   TempFolder c;
   auto run = testing::RunOnDrive(c, kOpenPicker);

@@ -86,6 +86,36 @@ TEST(Save, F2WritesUnderTheCurrentNameOnlyWhenThereIsOne) {
 
 }
 
+// A drawing saved or loaded by a path stays in its folder: F2 writes there and F5 reads
+// from there, never the file of that name in the current folder; the status row shows
+// the name proper.
+TEST(Save, F2AndF5KeepToTheFolderTheDrawingCameFrom) {
+  struct Case {
+    const char* what;
+    std::string first;
+    int16_t width;  // 20 inches: the hand-made file waits in SUB to be loaded
+    char mark;
+  };
+  const Case cases[] = {
+      {"saved by F3 to a path", kNewDrawing + "key L\nkey F3\ntype c:\\sub\\new\nkey Enter\n", 16, '\''},
+      {"loaded by F4 of a path", kNewDrawing + "key F4\ntype c:\\sub\\new\nkey Enter\n", 20, '"'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder drive;
+    std::filesystem::create_directory(drive / "SUB");
+    if (c.width == 20) drive.write("SUB/NEW.KTR", HandMadeFile());
+    drive.write("NEW.KTR", "another drawing");
+    const auto run = RunOnDrive(drive, c.first + "key Right\nkey L\nkey F2\nkey Down\nkey L\nkey F5\n");
+    ASSERT_EQ(run.exit_code, 0) << run.message;
+    EXPECT_EQ(drive.read("NEW.KTR"), "another drawing");
+    const std::string saved = drive.read("SUB/NEW.KTR");
+    ASSERT_GT(saved.size(), 5u);
+    EXPECT_EQ(FileOfScreen(run, c.width, c.mark, "NEW"), saved) << "F5 brought back what F2 wrote";
+    EXPECT_THAT(Row25(run), HasSubstr(" NEW "));
+  }
+}
+
 // The editor's state on a fresh drawing over drive C, to call F2 directly.
 struct SaveBench : FreshDrawing {
   TempFolder drive;

@@ -65,6 +65,7 @@ TEST(ScriptParser, GoodLinesBecomeTheirSteps) {
       {"shot out/first.png", {"shot out/first.png"}},
       {"signal term", {"signal 15"}},
       {"signal hup", {"signal 1"}},
+      {"signal int", {"signal 2"}},
       {"# a comment", {}},
       {"   ", {}},
   };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -61,13 +62,18 @@ TEST(Stalls, ARunThatCannotEndNamesItsLine) {
   }
 }
 
-TEST(Stalls, KeysBeyondWhatTheBufferHoldsWaitAndNameTheirLine) {
+// Keys typed while the button is held fill the buffer; the rest are lost with a beep
+// each, as on a PC, and the release still ends the drag.
+TEST(Stalls, KeysBeyondWhatTheBufferHoldsAreDroppedWithABeep) {
   std::string script = kEditor + "press left\nwait 400\n";
-  for (int i = 0; i < 16; ++i) script += "key x\n";
+  for (int i = 0; i < 20; ++i) script += "key x\n";
   script += "release left\n";
   const TimedRun timed = Timed(script);
-  EXPECT_EQ(timed.run.exit_code, 3);
-  EXPECT_THAT(timed.run.message, ::testing::StartsWith("stalled at line 24: \"key x\""));
+  EXPECT_EQ(timed.run.exit_code, 0) << timed.run.message;
+  const auto beeps = std::count_if(timed.run.tones.begin(), timed.run.tones.end(), [](const Tone& tone) {
+    return tone.frequency_hz == platform::Keyboard::kFullBeepHz;
+  });
+  EXPECT_EQ(beeps, 20 - platform::Keyboard::kBufferSize);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/printer/file_output.h"
+#include "host/printer/lp_command.h"
 #include "host/printer/make_printer.h"
 #include "printer_fixtures.h"
 
@@ -113,6 +114,18 @@ TEST(PrinterDestinations, AFailedWriteKeepsTheEarlierFileOfThatNameAndLeavesNoTe
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(PrinterDestinations, APdfNamedByALinkIsWrittenThroughToItsTarget) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  WriteFile(folder / "real" / "plan.pdf", "earlier");
+  std::filesystem::create_symlink("real/plan.pdf", folder / "link.pdf");
+  Port port(Destination(PrinterDestination::Pdf, folder / "link.pdf"));
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.pdf"));
+  EXPECT_EQ(ReadFile(folder / "real" / "plan.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1) << "no temporary left";
+}
+
 // A stand-in for the print system's lp, first on PATH: it notes its arguments one a line
 // and keeps a copy of the file it was given, then exits with the status it was made with.
 class FakeLp {
@@ -180,6 +193,22 @@ TEST(PrinterDestinations, LpRefusingOrMissingIsAPrinterFailure) {
   EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::IoError);
   ::setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(port.err.str(), "kestrand: cannot run lp: is a print system installed?\n");
+}
+
+TEST(PrinterDestinations, AnLpThatTakesTooLongIsStoppedAndFailsThePrint) {
+  ScratchFolder folder;
+  WriteFile(folder / "lp", "#!/bin/sh\necho $$ > \"" + (folder / "lp.pid").string() + "\"\nexec sleep 600\n");
+  ::chmod((folder / "lp").c_str(), 0755);
+  const std::string path = std::getenv("PATH");
+  ::setenv("PATH", (folder.path().string() + ":" + path).c_str(), 1);
+  WriteFile(folder / "job.pdf", "%PDF-");
+  int turns = 0;
+  std::string error;
+  EXPECT_FALSE(RunLp("", folder / "job.pdf", error, [&] { ++turns; }, std::chrono::milliseconds(500)));
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(error, "lp took too long over the print job and was stopped");
+  EXPECT_GE(turns, 5) << "the host had its turn while lp ran";
+  EXPECT_NE(::kill(std::atoi(ReadFile(folder / "lp.pid").c_str()), 0), 0) << "lp still runs";
 }
 
 }  // namespace

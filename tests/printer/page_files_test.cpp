@@ -76,5 +76,29 @@ TEST(PageFiles, PngPagesAreNumberedAndCarryTheirResolution) {
   }
 }
 
+TEST(PageFiles, AShorterJobLeavesNoPagesOfALongerOneBeforeIt) {
+  ScratchFolder folder;
+  PrinterOptions options;
+  options.destination = PrinterDestination::Png;
+  options.target = folder / "plan.png";
+  options.dpi = 20;
+  std::vector<uint8_t> eleven = Block();
+  for (int page = 2; page <= 11; ++page) {
+    eleven.push_back(0x0C);
+    const auto block = Block();
+    eleven.insert(eleven.end(), block.begin(), block.end());
+  }
+  ASSERT_EQ(Print(options, eleven), PrintOutcome::Done);
+  ASSERT_TRUE(std::filesystem::exists(folder / "plan-11.png"));
+  // Another file that only looks like a page, past a gap, is not the printer's to remove.
+  testing::WriteFile(folder / "plan-13.png", "mine");
+  ASSERT_EQ(Print(options, Block()), PrintOutcome::Done);
+  EXPECT_TRUE(std::filesystem::exists(folder / "plan-1.png"));
+  for (int page = 2; page <= 11; ++page) {
+    EXPECT_FALSE(std::filesystem::exists(folder / ("plan-" + std::to_string(page) + ".png"))) << page;
+  }
+  EXPECT_EQ(ReadFile(folder / "plan-13.png"), "mine");
+}
+
 }  // namespace
 }  // namespace kestrand::host

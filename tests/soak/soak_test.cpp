@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "drawfile/file_layout.h"
 #include "soak/script_generator.h"
+#include "soak/soak_printers.h"
 #include "support/script_run.h"
 
 namespace kestrand::testing {
@@ -43,8 +45,9 @@ std::set<std::string> Listing(const fs::path& folder) {
 
 // Random scripts over every screen: each must end by itself with status 0, in good time,
 // write nothing outside its own folder (its drive and its printer file) and leave the
-// read-only drawing as it was. KESTRAND_SOAK_SCRIPTS and KESTRAND_SOAK_SEED choose how
-// many and which.
+// read-only drawing as it was. The runs take turns at a .prn file, a FIFO read slowly and
+// a slow lp, and every drive holds a 2 GB KESTRAND.CFG without a line end (sparse).
+// KESTRAND_SOAK_SCRIPTS and KESTRAND_SOAK_SEED choose how many and which.
 TEST(Soak, RandomScriptsEndCleanlyAndKeepTheirFilesInTheirFolder) {
   const uint64_t scripts = FromEnvironment("KESTRAND_SOAK_SCRIPTS", 40);
   const uint64_t first_seed = FromEnvironment("KESTRAND_SOAK_SEED", 1);
@@ -54,6 +57,7 @@ TEST(Soak, RandomScriptsEndCleanlyAndKeepTheirFilesInTheirFolder) {
   TempFolder outside;
   const fs::path previous = fs::current_path();
   fs::current_path(outside.path());
+  const SlowLp slow_lp;
   std::map<int, int> statuses;
   size_t lines = 0;
   double slowest = 0;
@@ -67,13 +71,17 @@ TEST(Soak, RandomScriptsEndCleanlyAndKeepTheirFilesInTheirFolder) {
     std::ofstream(drive / "LOCKED.KTR", std::ios::binary) << locked;
     fs::permissions(drive / "LOCKED.KTR", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::create_directory(drive / "OLD");
+    std::ofstream(drive / "KESTRAND.CFG", std::ios::binary).put('\x1B');
+    fs::resize_file(drive / "KESTRAND.CFG", std::uintmax_t(2) << 30);
 
     const std::string script = RandomScript(seed, 60);
     lines += size_t(std::count(script.begin(), script.end(), '\n'));
     host::Options options;
     options.drives.emplace_back('C', drive.string());
-    options.printer.destination = host::PrinterDestination::RawFile;
-    options.printer.target = (run_folder / "print.prn").string();
+    options.printer.destination = seed % 3 == 2 ? host::PrinterDestination::Lp : host::PrinterDestination::RawFile;
+    options.printer.target = seed % 3 == 2 ? std::string() : (run_folder / "print.prn").string();
+    std::optional<SlowFifoReader> fifo;
+    if (seed % 3 == 1) fifo.emplace(run_folder / "print.prn");
     const auto began = std::chrono::steady_clock::now();
     const host::ScriptRun run = host::RunScript(script, options);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -46,8 +46,9 @@ void WindowFixture::TearDown() {
 void WindowFixture::start_program() {
   grabber.reset();
   program.reset();
-  program.emplace(std::vector<std::string>{KESTRAND_BINARY}, desktop->display(), folder, folder / "stdout.txt",
-                  folder / "stderr.txt");
+  std::vector<std::string> argv = {KESTRAND_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  program.emplace(argv, desktop->display(), folder, folder / "stdout.txt", folder / "stderr.txt");
   ASSERT_GT(program->pid(), 0);
   const auto found = desktop->xdotool("search --sync --name '^Kestrand$'");
   ASSERT_TRUE(found && !found->empty()) << "no window; stderr: " << ReadFile(folder / "stderr.txt");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "window/desktop.h"
 #include "window/window_grab.h"
@@ -38,6 +39,7 @@ class WindowFixture : public ::testing::Test {
   Grab picture() const;
 
   std::filesystem::path folder;  // the program's current folder: drive C and screenshots
+  std::vector<std::string> arguments;  // for the next start_program
   std::optional<VirtualDesktop> desktop;
   std::optional<Child> program;
   std::string window;  // xdotool's window id

@@ -11,10 +11,10 @@ volatile std::sig_atomic_t g_interrupts = 0;
 void (*volatile g_listener)() = nullptr;
 
 struct sigaction g_previous_term, g_previous_hup, g_previous_int;
-bool g_caught_int = false;
+volatile std::sig_atomic_t g_interrupt_ends = 0;
 
 extern "C" void OnSignal(int signal) {
-  if (signal == SIGINT) g_interrupts = g_interrupts + 1;
+  if (signal == SIGINT && g_interrupt_ends == 0) g_interrupts = g_interrupts + 1;
   else if (g_ending == 0) g_ending = signal;
   if (auto listener = g_listener) listener();
 }
@@ -29,19 +29,19 @@ void Catch(int signal, struct sigaction& previous) {
 
 }  // namespace
 
-EndSignals::EndSignals(bool catch_interrupt) {
+EndSignals::EndSignals(Interrupt interrupt) {
   g_ending = 0;
   g_interrupts = 0;
+  g_interrupt_ends = interrupt == Interrupt::Ends;
   Catch(SIGTERM, g_previous_term);
   Catch(SIGHUP, g_previous_hup);
-  g_caught_int = catch_interrupt;
-  if (catch_interrupt) Catch(SIGINT, g_previous_int);
+  Catch(SIGINT, g_previous_int);
 }
 
 EndSignals::~EndSignals() {
   sigaction(SIGTERM, &g_previous_term, nullptr);
   sigaction(SIGHUP, &g_previous_hup, nullptr);
-  if (g_caught_int) sigaction(SIGINT, &g_previous_int, nullptr);
+  sigaction(SIGINT, &g_previous_int, nullptr);
   g_listener = nullptr;
 }
 

@@ -143,7 +143,7 @@ std::string UsageText() {
          "  --version           show the version\n"
          "\n"
          "Script commands: key K, type TEXT, shift down|up, mouse X Y, press|release|click left|right,\n"
-         "wait MS, shot FILE, signal term|hup; '#' starts a comment.\n"
+         "wait MS, shot FILE, signal term|hup|int; '#' starts a comment.\n"
          "Exit status of a headless run: 0 script done, 1 bad option, drive or file, 2 bad script\n"
          "line, 3 stalled (not ended after 24 hours of virtual time).\n";
 }

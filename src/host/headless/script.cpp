@@ -156,8 +156,10 @@ class LineParser {
     }
     if (command == "signal") {
       // The runner sends itself the signal, as a logout or a closing terminal would.
-      if (!arguments(1) || (words_[1] != "term" && words_[1] != "hup")) return "signal needs term or hup";
-      steps.push_back(Signal(words_[1] == "term" ? SIGTERM : SIGHUP));
+      const std::string_view name = arguments(1) ? std::string_view(words_[1]) : std::string_view();
+      const int signal = name == "term" ? SIGTERM : name == "hup" ? SIGHUP : name == "int" ? SIGINT : 0;
+      if (signal == 0) return "signal needs term, hup or int";
+      steps.push_back(Signal(signal));
       return {};
     }
     return "unknown command " + Quoted(command);

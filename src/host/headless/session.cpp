@@ -47,7 +47,8 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
   run.host = std::make_unique<VirtualClockHost>(steps ? std::move(*steps) : std::vector<Step>{});
   run.pc = std::make_unique<platform::Pc>(*run.host, options.hardware);
   run.host->attach(*run.pc);
-  run.pc->printer.attach(MakePrinter(options.printer));
+  VirtualClockHost* host = run.host.get();
+  run.pc->printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [host] { host->outside_wait(); }));
   if (!steps) {
     run.exit_code = 2;
     run.message = error;
@@ -59,7 +60,7 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
     return run;
   }
   try {
-    const EndSignals signals(false);
+    const EndSignals signals(Interrupt::Ends);
     if (program) {
       program(*run.pc);
     } else {

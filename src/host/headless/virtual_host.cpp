@@ -25,11 +25,17 @@ constexpr uint64_t kMouseOnlyPolls = 32;
 
 }  // namespace
 
-void VirtualClockHost::poll(platform::PollKind kind) {
+void VirtualClockHost::end_if_signalled() {
   if (const int signal = EndSignals::ending()) {
     ending_ = EndForSignal(program_, signal);
     throw platform::PowerOff{ending_->exit_code};
   }
+}
+
+void VirtualClockHost::outside_wait() { end_if_signalled(); }
+
+void VirtualClockHost::poll(platform::PollKind kind) {
+  end_if_signalled();
   if (key_unread_ && pc_->keyboard.buffer_empty()) {
     key_unread_ = false;
     quiet_polls_ = 0;
@@ -39,6 +45,8 @@ void VirtualClockHost::poll(platform::PollKind kind) {
   advance_clock(kind);
   if (now_us_ >= kRunLimitUs) throw platform::PowerOff{3};
   run_steps();
+  // A signal sent by the last line must end the run as a signal, not as a finished script.
+  end_if_signalled();
   if (kind == platform::PollKind::Keyboard && script_done() && pc_->keyboard.buffer_empty()) {
     throw platform::PowerOff{0};
   }
@@ -70,29 +78,26 @@ void VirtualClockHost::run_steps() {
     if (now_us_ < wait_end_us_) return;
     waiting_ = false;
   }
-  while (next_ < steps_.size() && may_run(steps_[next_])) {
+  while (next_ < steps_.size() && may_run()) {
     quiet_polls_ = 0;
     mouse_polls_in_a_row_ = 0;
     if (!run(steps_[next_++])) return;
   }
 }
 
-bool VirtualClockHost::may_run(const Step& step) const {
+bool VirtualClockHost::may_run() const {
   // Normally a step waits until the program has read the last key, so that keys, shift
-  // and the mouse reach it in the order of the script.
-  if (pc_->keyboard.buffer_empty()) return true;
-  if (mouse_only_polls_ < kMouseOnlyPolls) return false;
-  // The key reaches whichever loop reads keys next, as typing ahead does; further keys
-  // join it while the buffer has room.
-  return step.kind != StepKind::Key || pc_->keyboard.pending() < platform::Keyboard::kBufferSize;
+  // and the mouse reach it in the order of the script. In a loop that reads only the mouse, what follows goes ahead: a key reaches whichever
+  // loop reads keys next, as typing ahead does, and once the buffer is full further keys
+  // are dropped with a beep, as on a PC.
+  return pc_->keyboard.buffer_empty() || mouse_only_polls_ >= kMouseOnlyPolls;
 }
 
 bool VirtualClockHost::run(const Step& step) {
   platform::Pc& pc = *pc_;
   switch (step.kind) {
     case StepKind::Key:
-      pc.keyboard.push(step.key);  // may_run saw room for it
-      key_unread_ = true;
+      if (pc.keyboard.push(step.key)) key_unread_ = true;
       return true;
     case StepKind::Shift: {
       const uint8_t flags = pc.keyboard.shift_flags();

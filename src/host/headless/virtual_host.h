@@ -27,6 +27,9 @@ class VirtualClockHost : public platform::Host {
   void watch(ProgramStatus& program) { program_ = &program; }
 
   void poll(platform::PollKind kind) override;
+  // The host's turn while the program waits on the world outside the machine: only the
+  // end signals are answered, so the virtual clock and the script stay where they are.
+  void outside_wait();
   uint64_t now_us() const override { return now_us_; }
   void tone(double frequency_hz, double length_ticks) override { tones_.push_back({frequency_hz, length_ticks}); }
 
@@ -41,10 +44,12 @@ class VirtualClockHost : public platform::Host {
   const std::optional<Ending>& ending() const { return ending_; }
 
  private:
+  // On SIGTERM, SIGHUP or SIGINT: the rescue copy of unsaved changes, then the end.
+  void end_if_signalled();
   void advance_clock(platform::PollKind kind);
   void run_steps();
   // Whether the next step may run now; a key unread holds back what follows it.
-  bool may_run(const Step& step) const;
+  bool may_run() const;
   // Carries out one step; false when it has to wait for a later poll.
   bool run(const Step& step);
 

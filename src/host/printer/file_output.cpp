@@ -32,7 +32,14 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-bool ReplaceFile(const std::filesystem::path& path, const FileWriter& write) {
+bool ReplaceFile(const std::filesystem::path& named, const FileWriter& write) {
+  // A link stays a link: the file it leads to is the one replaced, as editors do.
+  std::error_code failure;
+  std::filesystem::path path = named;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(named, failure))) {
+    const std::filesystem::path target = std::filesystem::weakly_canonical(named, failure);
+    if (!failure) path = target;
+  }
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
@@ -73,9 +80,12 @@ bool WithTemporaryFile(const char* suffix, const FileWriter& write,
   std::string path = (folder / ("kestrand-print-XXXXXX" + suffix_text)).string();
   const int fd = ::mkstemps(path.data(), static_cast<int>(suffix_text.size()));
   if (fd < 0) return false;
-  const bool ok = Finish(fd, write(fd)) && use(path);
-  ::unlink(path.c_str());
-  return ok;
+  // Gone however the use ends, the program ending in the middle of it included.
+  struct Unlink {
+    const std::string& path;
+    ~Unlink() { ::unlink(path.c_str()); }
+  } const unlink_at_end{path};
+  return Finish(fd, write(fd)) && use(path);
 }
 
 }  // namespace kestrand::host

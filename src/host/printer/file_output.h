@@ -12,8 +12,9 @@ using FileWriter = std::function<bool(int fd)>;
 bool WriteAll(int fd, const void* data, size_t size);
 
 // Writes through a temporary file beside the target, then renames it over the target,
-// so a failed job leaves an earlier print whole.
-bool ReplaceFile(const std::filesystem::path& path, const FileWriter& write);
+// so a failed job leaves an earlier print whole. Through a symbolic link, the file it
+// leads to is replaced and the link kept.
+bool ReplaceFile(const std::filesystem::path& named, const FileWriter& write);
 
 // Creates the first of kestrand-print-0001.pdf ... kestrand-print-9999.pdf that does not
 // exist in the folder, without ever opening an existing one, and writes it. The path

@@ -2,14 +2,16 @@
 #include <iostream>
 #include <memory>
 
+#include "host/printer/outside_wait.h"
 #include "host/printer/printer_options.h"
 #include "platform/printer.h"
 
 namespace kestrand::host {
 
 // The device the options put at the end of the printer cable; nothing for "none", so
-// the port reads busy. Names of numbered prints go to out, reasons for failures to err.
+// the port reads busy. Names of numbered prints go to out, reasons for failures to err;
+// wait is the host's turn while a device keeps the program waiting.
 std::unique_ptr<platform::Printer> MakePrinter(const PrinterOptions& options, std::ostream& out = std::cout,
-                                               std::ostream& err = std::cerr);
+                                               std::ostream& err = std::cerr, const OutsideWait& wait = {});
 
 }  // namespace kestrand::host

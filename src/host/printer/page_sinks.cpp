@@ -31,6 +31,17 @@ PageSink PngFilesSink(std::filesystem::path path, int dpi) {
       const PrintedPage& page = pages[i];
       if (!ReplaceFile(PngPagePath(path, i + 1), [&](int fd) { return WritePngPage(page, dpi, fd); })) return false;
     }
+    // Pages after the last are an earlier, longer job's, and would pass for this one's.
+    // Every job leaves its pages numbered from 1 without a gap, so they end at the first
+    // number missing.
+    std::error_code failure;
+    for (size_t number = pages.size() + 1;; ++number) {
+      const std::filesystem::path stale = PngPagePath(path, number);
+      if (std::filesystem::is_directory(std::filesystem::symlink_status(stale, failure)) ||
+          !std::filesystem::remove(stale, failure)) {
+        break;
+      }
+    }
     return true;
   };
 }
@@ -48,11 +59,11 @@ PageSink NumberedPdfSink(std::filesystem::path folder, std::ostream& out, std::o
   };
 }
 
-PageSink LpSink(std::string queue, std::ostream& err) {
-  return [queue = std::move(queue), &err](const std::vector<PrintedPage>& pages) {
+PageSink LpSink(std::string queue, std::ostream& err, OutsideWait wait) {
+  return [queue = std::move(queue), &err, wait = std::move(wait)](const std::vector<PrintedPage>& pages) {
     return WithTemporaryFile(".pdf", PdfOf(pages), [&](const std::filesystem::path& file) {
       std::string error;
-      if (RunLp(queue, file, error)) return true;
+      if (RunLp(queue, file, error, wait)) return true;
       err << "kestrand: " << error << "\n";
       return false;
     });

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/printer/outside_wait.h"
 #include "platform/printer.h"
 
 namespace kestrand::host {
@@ -10,11 +11,14 @@ namespace kestrand::host {
 enum class RawTarget { AppendFile, Device };
 
 // Passes the bytes on untouched: appended to a file (for inspection, or a real printer
-// later) or written to a character device such as a USB printer port. The file is
-// opened at the first byte of a job and closed when the job ends.
+// later) or written to a character device or a FIFO. The file is opened at the first
+// byte of a job and closed when the job ends. Nothing here blocks: a FIFO nobody reads
+// or a device that stops taking bytes is waited for in slices, and after 10 s without
+// progress the byte fails as it would on a printer that is switched off.
 class RawPrinter : public platform::Printer {
  public:
-  RawPrinter(std::filesystem::path path, RawTarget target) : path_(std::move(path)), target_(target) {}
+  RawPrinter(std::filesystem::path path, RawTarget target, OutsideWait wait = {})
+      : path_(std::move(path)), target_(target), wait_(std::move(wait)) {}
   ~RawPrinter() override;
 
   platform::PrinterStatus status() const override;
@@ -23,10 +27,13 @@ class RawPrinter : public platform::Printer {
   platform::PrintOutcome end_job() override;
 
  private:
-  bool flush();
+  bool open_target();
+  // may_wait is false where no wait may throw (the destructor).
+  bool flush(bool may_wait = true);
 
   std::filesystem::path path_;
   RawTarget target_;
+  OutsideWait wait_;
   int fd_ = -1;
   bool failed_ = false;
   std::vector<uint8_t> pending_;

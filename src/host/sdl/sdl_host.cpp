@@ -103,6 +103,14 @@ void SdlHost::poll(platform::PollKind kind) {
   if (kind == platform::PollKind::Mouse) ++mouse_polls_since_press_;
 }
 
+void SdlHost::outside_wait() {
+  end_if_signalled();
+  if (EndSignals::take_interrupt()) close_requested();
+  drain_events();
+  audio_->settle();
+  present_if_due(now_us());
+}
+
 bool SdlHost::drain_events() {
   bool any = false;
   SDL_Event event;

@@ -28,6 +28,9 @@ class SdlHost final : public platform::Host {
   void poll(platform::PollKind kind) override;
   uint64_t now_us() const override;
   void tone(double frequency_hz, double length_ticks) override;
+  // The host's turn while the program waits on the world outside the machine: the
+  // window is drawn, closes and takes screenshots, and the signals are answered.
+  void outside_wait();
 
  private:
   // What the last presented frame showed, to present again only when it changes.

@@ -37,7 +37,7 @@ void PrintLeftOverText(const platform::Video& video) {
 int RunWindow(const Options& options) {
   SdlHost host;
   platform::Pc pc(host, options.hardware);
-  pc.printer.attach(MakePrinter(options.printer));
+  pc.printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [&host] { host.outside_wait(); }));
   std::string error;
   if (!MapDrives(options, pc.dos, error)) {
     std::cerr << "kestrand: " << error << "\n";
@@ -45,7 +45,7 @@ int RunWindow(const Options& options) {
   }
   // Ours before SDL starts, so that SDL leaves SIGTERM and SIGINT to us.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  const EndSignals signals(true);
+  const EndSignals signals(Interrupt::Asks);
   const auto display = Display::Open(error);
   if (!display) {
     std::cerr << "kestrand: cannot open a window (" << error << "); use --headless to run without a display\n";
