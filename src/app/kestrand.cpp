@@ -40,12 +40,7 @@ void Kestrand::run() {
   }
 }
 
-std::optional<std::string> Kestrand::write_rescue_copy() {
-  const std::optional<std::string> path = drawfile::WriteRescueCopy(p_);
-  if (!path) return std::nullopt;
-  const auto host = p_.pc.dos.host_path(*path);
-  return host ? host->string() : *path;
-}
+std::optional<std::string> Kestrand::write_rescue_copy() { return drawfile::WriteRescueCopy(p_); }
 
 void RunKestrand(platform::Pc& pc) { Kestrand(pc).run(); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/dos_names.h"
+
 namespace kestrand::drawfile {
 
 namespace {
@@ -14,15 +16,18 @@ bool RootDirectory(const std::string& full_name) { return full_name.size() < kSh
 
 std::vector<std::string> ListDirectory(platform::Dos& dos, const std::string& mask, bool with_directories) {
   std::vector<std::string> list;
-  for (auto found = dos.find_first(mask, 0); found.ok(); found = dos.find_next()) list.push_back(found.value.name);
-  if (with_directories) {
-    // The search gives each entry's attribute byte; a directory with any other bit set
-    // (read-only, hidden, system, archive) is left out.
-    for (auto found = dos.find_first("*.*", platform::dos_attr::kDirectory); found.ok(); found = dos.find_next()) {
-      if (found.value.attributes == platform::dos_attr::kDirectory) list.push_back("[" + found.value.name + "]");
+  // One read of the folder serves both: the files matching the mask, and the folders.
+  // Directories are always plain ones (attribute 16, the one kind the list shows).
+  const uint8_t attributes = with_directories ? platform::dos_attr::kDirectory : 0;
+  const auto found = dos.find_names(with_directories ? "*.*" : mask, attributes);
+  for (const platform::DirName& entry : found.value) {
+    if (!entry.directory) {
+      if (platform::dos_names::matches(mask, entry.name)) list.push_back(entry.name);
+    } else {
+      list.push_back("[" + entry.name + "]");
     }
-    if (!RootDirectory(dos.current_directory())) list.push_back("[..]");
   }
+  if (with_directories && !RootDirectory(dos.current_directory())) list.push_back("[..]");
   // std::string compares as unsigned bytes, a prefix first.
   std::sort(list.begin(), list.end());
   return list;

@@ -1,38 +1,94 @@
 #include "drawfile/rescue_copy.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include "drawfile/file_layout.h"
 #include "drawfile/image_block.h"
+#include "platform/dos_host.h"
 
 namespace kestrand::drawfile {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kLastRescue = 99;
 
-}  // namespace
+using Attempt = std::function<platform::DosError(const std::string& name, const std::vector<uint8_t>& file)>;
 
-std::optional<std::string> WriteRescueCopy(Program& p) {
-  platform::Dos& dos = p.pc.dos;
-  std::string folder = dos.current_directory('C');
-  if (!folder.ends_with('\\')) folder += '\\';
-  std::array<uint8_t, kImageBytes> image{};
-  ReadDrawingImage(p.pc.video, image);
+// The first free name through one way of writing: the name written, or nothing when that
+// place cannot take the copy at all.
+std::optional<std::string> FirstFreeName(const std::array<uint8_t, kImageBytes>& image, const Program& p,
+                                         const Attempt& write) {
   const char mark = InchScale(p.scale) ? kInchMark : kFeetMark;
   for (int number = 1; number <= kLastRescue; ++number) {
     char name[9];
     std::snprintf(name, sizeof name, "RESCUE%02d", number);
-    const std::string path = folder + name + ".KTR";
-    const platform::DosError taken = dos.attributes(path).error;
-    if (taken == platform::DosError::None) continue;
-    if (taken != platform::DosError::FileNotFound) return std::nullopt;
     const std::vector<uint8_t> file = BuildDrawingFile(image, p.scale.ScreenWidth, mark, name);
-    if (dos.save_file(path, file) != platform::DosError::None) return std::nullopt;
-    return path;
+    const platform::DosError written = write(std::string(name) + ".KTR", file);
+    if (written == platform::DosError::None) return std::string(name) + ".KTR";
+    if (written != platform::DosError::FileExists) return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> IntoDosFolder(Program& p, const std::array<uint8_t, kImageBytes>& image, std::string folder) {
+  platform::Dos& dos = p.pc.dos;
+  if (!folder.ends_with('\\')) folder += '\\';
+  const auto name = FirstFreeName(image, p, [&](const std::string& name, const std::vector<uint8_t>& file) {
+    return dos.save_new_file(folder + name, file);
+  });
+  if (!name) return std::nullopt;
+  const auto host = dos.host_path(folder + *name);
+  return host ? host->string() : folder + *name;
+}
+
+// $XDG_STATE_HOME/kestrand/rescue, with ~/.local/state in its place when it is unset.
+std::optional<fs::path> StateRescueFolder() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && fs::path(state).is_absolute()) return fs::path(state) / "kestrand" / "rescue";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || !fs::path(home).is_absolute()) return std::nullopt;
+  return fs::path(home) / ".local" / "state" / "kestrand" / "rescue";
+}
+
+std::optional<std::string> IntoStateFolder(Program& p, const std::array<uint8_t, kImageBytes>& image) {
+  const auto folder = StateRescueFolder();
+  if (!folder) return std::nullopt;
+  // Folders made here are the user's alone, as the base directory rules ask.
+  fs::path made;
+  for (const fs::path& part : *folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+  }
+  const platform::HostFd handle(::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!handle.valid()) return std::nullopt;
+  const auto name = FirstFreeName(image, p, [&](const std::string& name, const std::vector<uint8_t>& file) {
+    return platform::dos_host::WriteWhole(handle.get(), name, file, std::nullopt, true);
+  });
+  if (!name) return std::nullopt;
+  return (*folder / *name).string();
+}
+
+}  // namespace
+
+std::optional<std::string> WriteRescueCopy(Program& p) {
+  std::array<uint8_t, kImageBytes> image{};
+  ReadDrawingImage(p.pc.video, image);
+  const std::string current = p.pc.dos.current_directory('C');
+  if (auto written = IntoDosFolder(p, image, current)) return written;
+  if (current != "C:\\") {
+    if (auto written = IntoDosFolder(p, image, "C:\\")) return written;
+  }
+  return IntoStateFolder(p, image);
 }
 
 }  // namespace kestrand::drawfile

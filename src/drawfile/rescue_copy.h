@@ -6,10 +6,12 @@
 
 namespace kestrand::drawfile {
 
-// Writes the drawing as a normal drawing file under the first free name of RESCUE01.KTR
-// to RESCUE99.KTR in the current folder of drive C, for when the program is ended from
-// outside with changes unsaved. The DOS path written; nothing when no name is free or the
-// file could not be written (nothing is left behind then).
+// Writes the drawing as a normal drawing file, for when the program is ended from outside
+// with changes unsaved, under the first name of RESCUE01.KTR to RESCUE99.KTR that nothing
+// on the host holds, taken so that two programs ending together never share one. It goes
+// to the current folder of drive C; failing that, to the root of drive C; failing that, to
+// the `rescue` folder of the program's state folder outside the drives. The host file
+// written; nothing when all three failed (nothing is left behind then).
 std::optional<std::string> WriteRescueCopy(Program& p);
 
 }  // namespace kestrand::drawfile

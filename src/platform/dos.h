@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +9,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/dos_fd.h"
 
 namespace kestrand::platform {
 
@@ -24,6 +28,7 @@ enum class DosError : uint16_t {
   SeekError = 25,
   WriteFault = 29,  // also a short write: the disk is full
   ReadFault = 30,
+  FileExists = 80,
 };
 
 namespace dos_attr {
@@ -38,6 +43,12 @@ struct DirEntry {
   std::string name;  // upper case, 8.3
   uint8_t attributes = 0;
   uint32_t size = 0;
+};
+
+// A name a search finds, and whether it is a directory's.
+struct DirName {
+  std::string name;
+  bool directory = false;
 };
 
 enum class OpenMode { Read, Write, ReadWrite };
@@ -57,6 +68,9 @@ struct DosResult {
 // dots, characters DOS forbids, non-ASCII) are invisible. As in DOS, a name given longer
 // than 8.3 is cut to 8.3. Files carry the archive bit; a file is read-only when its host
 // permission bits deny us writing; directories are plain directories (attribute 16).
+// Each drive is held by an open handle on its folder and every name is resolved from it,
+// one component at a time, never through a link that leads out: a drive stays the folder
+// it was when mapped, even if that folder is moved or replaced on the host.
 // Every failure is a DosError; nothing throws.
 class Dos {
  public:
@@ -73,6 +87,8 @@ class Dos {
   // empty for a drive that is not mapped.
   std::string current_directory(char letter = 0) const;
   // Changes the current directory of the drive the path names (not the current drive).
+  // A path ending in ".." whose folders were removed on the host meanwhile goes up to the
+  // nearest one that is still there.
   DosError change_directory(const std::string& path);
   DosError make_directory(const std::string& path);
 
@@ -83,6 +99,11 @@ class Dos {
   DosResult<DirEntry> find_first(const std::string& mask, uint8_t attributes);
   DosResult<DirEntry> find_next();
   DosResult<uint8_t> attributes(const std::string& path) const;
+  // What a whole search would find, in the same order, read from the folder in one pass
+  // and without the files' sizes and read-only bits, which cost a look at each file.
+  // Directories are plain directories here as in a search, so their attribute is always
+  // the directory bit alone.
+  DosResult<std::vector<DirName>> find_names(const std::string& mask, uint8_t attributes) const;
 
   // Create truncates an existing file; a new file gets an upper-case host name.
   DosResult<int> create(const std::string& path);
@@ -103,8 +124,13 @@ class Dos {
   // disk, and only then take the old file's place. On any failure (disk full, write error,
   // folder gone, read-only file or folder, a directory of that name) the earlier file stays
   // byte for byte as it was and nothing else is left behind. A replaced file keeps its
-  // host name and permission bits.
+  // host name and permission bits. Temporaries that runs ended meanwhile (killed during a
+  // save) left in the folder are removed first.
   DosError save_file(const std::string& path, std::span<const uint8_t> bytes);
+  // The same for a file that must be new: FileExists, and nothing written, when anything
+  // at all has the name on the host, even an entry DOS cannot see or one made meanwhile
+  // by another program.
+  DosError save_new_file(const std::string& path, std::span<const uint8_t> bytes);
 
   // Free clusters (of 4 KB, at most 0xFFFE), or 0xFFFF for a drive that is not mapped
   // (drive 0 = current, 1 = A).
@@ -121,20 +147,31 @@ class Dos {
 
  private:
   struct Drive {
-    std::filesystem::path root;          // canonical host folder
+    HostFd handle;                       // the host folder, held open from mapping on
     std::vector<std::string> directory;  // components below the root, upper case
+  };
+  // What a name in a host folder leads to, when DOS can see it.
+  struct Entry {
+    std::string host_name;  // in the containing folder, as the host spells it
+    HostFd folder;          // where the file or folder itself is, past a link; none when
+                            // that is the containing folder
+    std::string name;       // its name there; "." for a drive's root
+    struct stat info {};    // of the file or folder itself
+    bool directory() const;
   };
   // A DOS path taken apart against the drives.
   struct Resolved {
     char drive = 0;
     std::vector<std::string> directory;  // DOS components of the containing directory
     std::string name;                    // last component as DOS shows it; empty for a root
-    std::filesystem::path host_directory;       // existing host folder of the container
-    std::optional<std::filesystem::path> host;  // the named entry, if it exists
+    HostFd container;                    // the containing folder; the root for a root
+    std::optional<Entry> entry;          // the named entry, if it exists
   };
-  struct Listed {
-    DirEntry entry;
-    std::filesystem::path host;
+  // The folder a search mask names, and its pattern.
+  struct Searched {
+    char drive = 0;
+    HostFd folder;
+    std::string pattern;
   };
   struct Search {
     std::vector<DirEntry> matches;
@@ -147,12 +184,20 @@ class Dos {
 
   DosResult<Resolved> resolve(const std::string& path) const;
   const Drive* drive(char letter) const;
-  bool inside(char letter, const std::filesystem::path& host) const;
-  // The entries of a host folder that DOS can see, one per DOS name, sorted by name.
-  std::vector<Listed> list(char letter, const std::filesystem::path& folder) const;
-  std::optional<std::filesystem::path> lookup(char letter, const std::filesystem::path& folder,
-                                              const std::string& dos_name) const;
-  DosResult<int> open_host(const std::filesystem::path& host, int flags, OpenMode mode);
+  DosResult<Searched> searched(const std::string& mask) const;
+  // The entries of a host folder that DOS can see, one per DOS name, sorted by name;
+  // without `details`, files carry neither size nor the read-only bit.
+  std::vector<DirEntry> list(char letter, int folder, bool details) const;
+  std::optional<Entry> lookup(char letter, int folder, const std::string& dos_name) const;
+  std::optional<Entry> entry_for(char letter, int folder, const std::string& host_name) const;
+  // The folder holding the named entry itself (past any link), and whether it is one we
+  // may not write.
+  static int where(const Resolved& r);
+  static bool read_only(const Resolved& r);
+  // The folder a resolved path names, opened for walking.
+  HostFd open_directory(const Resolved& r) const;
+  DosResult<int> adopt(int fd, OpenMode mode);
+  DosError save(const std::string& path, std::span<const uint8_t> bytes, bool exclusive);
   OpenFile* file(int handle);
 
   std::map<char, Drive> drives_;

@@ -10,8 +10,6 @@
 
 namespace kestrand::platform {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 int flags_for(OpenMode mode) {
@@ -33,11 +31,7 @@ Dos::OpenFile* Dos::file(int handle) {
   return it == files_.end() ? nullptr : &it->second;
 }
 
-DosResult<int> Dos::open_host(const fs::path& host, int flags, OpenMode mode) {
-  if (files_.size() >= static_cast<size_t>(kMaxOpenFiles)) return {-1, DosError::TooManyOpenFiles};
-  // O_NOFOLLOW: the last component was checked to stay in the drive, so a link swapped in
-  // now must not lead out; a new file is made with O_EXCL for the same reason.
-  const int fd = ::open(host.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, dos_host::kNewFileMode);
+DosResult<int> Dos::adopt(int fd, OpenMode mode) {
   if (fd < 0) return {-1, dos_host::from_errno(errno)};
   int handle = kFirstHandle;
   while (files_.count(handle) != 0) ++handle;
@@ -46,27 +40,30 @@ DosResult<int> Dos::open_host(const fs::path& host, int flags, OpenMode mode) {
 }
 
 DosResult<int> Dos::create(const std::string& path) {
+  if (files_.size() >= static_cast<size_t>(kMaxOpenFiles)) return {-1, DosError::TooManyOpenFiles};
   const auto r = resolve(path);
   if (!r.ok()) return {-1, r.error};
   if (r.value.name.empty()) return {-1, DosError::AccessDenied};
-  if (r.value.host) {
-    std::error_code ec;
-    const fs::path real = fs::canonical(*r.value.host, ec);
-    if (ec || !dos_host::is_file(real) || dos_host::read_only(real)) return {-1, DosError::AccessDenied};
-    return open_host(real, O_RDWR | O_TRUNC, OpenMode::ReadWrite);
+  // O_NOFOLLOW: what was found must still be what is opened, never a link swapped in; a
+  // new file is made with O_EXCL for the same reason.
+  if (r.value.entry) {
+    if (r.value.entry->directory() || read_only(r.value)) return {-1, DosError::AccessDenied};
+    return adopt(::openat(where(r.value), r.value.entry->name.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC),
+                 OpenMode::ReadWrite);
   }
-  return open_host(r.value.host_directory / r.value.name, O_RDWR | O_CREAT | O_EXCL, OpenMode::ReadWrite);
+  return adopt(::openat(r.value.container.get(), r.value.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        dos_host::kNewFileMode),
+               OpenMode::ReadWrite);
 }
 
 DosResult<int> Dos::open(const std::string& path, OpenMode mode) {
+  if (files_.size() >= static_cast<size_t>(kMaxOpenFiles)) return {-1, DosError::TooManyOpenFiles};
   const auto r = resolve(path);
   if (!r.ok()) return {-1, r.error};
-  if (!r.value.host) return {-1, DosError::FileNotFound};
-  std::error_code ec;
-  const fs::path real = fs::canonical(*r.value.host, ec);
-  if (ec || !dos_host::is_file(real)) return {-1, DosError::AccessDenied};
-  if (mode != OpenMode::Read && dos_host::read_only(real)) return {-1, DosError::AccessDenied};
-  return open_host(real, flags_for(mode), mode);
+  if (!r.value.entry) return {-1, DosError::FileNotFound};
+  if (r.value.entry->directory()) return {-1, DosError::AccessDenied};
+  if (mode != OpenMode::Read && read_only(r.value)) return {-1, DosError::AccessDenied};
+  return adopt(::openat(where(r.value), r.value.entry->name.c_str(), flags_for(mode) | O_NOFOLLOW | O_CLOEXEC), mode);
 }
 
 DosResult<size_t> Dos::read(int handle, void* buffer, size_t count) {

@@ -1,27 +1,64 @@
 #pragma once
-#include <filesystem>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/dos.h"
+#include "platform/dos_fd.h"
 
 namespace kestrand::platform::dos_host {
 
 // Permission bits of a new host file, narrowed by the umask as for any other program's.
 inline constexpr unsigned kNewFileMode = 0666;
 
+// Opens a folder below `folder` for walking, never through a link.
+HostFd OpenFolder(int folder, const std::string& host_name);
+
+// Who we are, asked once for a whole listing.
+struct Viewer {
+  uid_t user = 0;
+  std::vector<gid_t> groups;  // the effective group first
+  static Viewer Now();
+};
+
 // Whether we may not write the file, judged from its permission bits for our user and
 // groups (and a read-only mount), so that the answer is the same for root.
-bool read_only(const std::filesystem::path& host);
+bool read_only(const struct stat& info, const Viewer& viewer, bool read_only_volume);
+bool read_only_volume(int fd);
 
-// The directory entry DOS shows for a host file or folder; nothing for other kinds.
-std::optional<DirEntry> describe(const std::filesystem::path& host, const std::string& dos_name);
+// The host file a name in a folder leads to, when DOS may see it: a folder or a regular
+// file, reached through links only when they stay below the drive's root.
+struct Target {
+  HostFd folder;     // the folder holding it; the root itself for the root
+  std::string name;  // "." for the root
+  struct stat info {};
+};
+std::optional<Target> Follow(int root, int folder, const std::string& host_name);
 
-// Kind tests that answer false instead of throwing when the host cannot tell.
-bool is_directory(const std::filesystem::path& host);
-bool is_file(const std::filesystem::path& host);
+// The directory entry DOS shows for what a host entry leads to; nothing for other kinds.
+std::optional<DirEntry> describe(const struct stat& info, const std::string& dos_name, const Viewer& viewer,
+                                 bool read_only_volume);
+
+// Calls `each(name, d_type)` for every entry of a folder, "." and ".." left out; false
+// when the folder cannot be read.
+bool ReadNames(int folder, const std::function<void(const char* name, unsigned char type)>& each);
+
+// Where an open folder is on the host now, even after it was moved.
+std::string FolderPath(int folder);
 
 // Host error number to the DOS error a program would see.
 DosError from_errno(int error_number);
+
+// A whole file written under a hidden name in `folder`, flushed, then given `name`: over
+// an old file of that name, or, with `exclusive`, only where no entry of any kind has it
+// (FileExists otherwise). A failure leaves nothing behind. `mode` is given to a file that
+// replaces another. The temporaries of runs that have ended are removed from the folder.
+DosError WriteWhole(int folder, const std::string& name, std::span<const uint8_t> bytes,
+                    std::optional<mode_t> mode, bool exclusive);
 
 }  // namespace kestrand::platform::dos_host

@@ -1,5 +1,13 @@
-// How DOS paths are taken apart and found among the host folders of the drives.
+// How DOS paths are taken apart and found among the host folders of the drives, walking
+// from each drive's open root one component at a time.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <strings.h>
+
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <tuple>
 
@@ -37,51 +45,84 @@ const Dos::Drive* Dos::drive(char letter) const {
   return it == drives_.end() ? nullptr : &it->second;
 }
 
-bool Dos::inside(char letter, const fs::path& host) const {
-  const Drive* d = drive(letter);
-  if (d == nullptr) return false;
-  std::error_code ec;
-  const fs::path real = fs::canonical(host, ec);
-  if (ec) return false;
-  const auto [root_end, real_end] = std::mismatch(d->root.begin(), d->root.end(), real.begin(), real.end());
-  return root_end == d->root.end();
+bool Dos::Entry::directory() const { return S_ISDIR(info.st_mode); }
+
+std::optional<Dos::Entry> Dos::entry_for(char letter, int folder, const std::string& host_name) const {
+  struct stat info {};
+  if (::fstatat(folder, host_name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) return Entry{host_name, {}, host_name, info};
+  if (!S_ISLNK(info.st_mode)) return std::nullopt;
+  auto target = dos_host::Follow(drive(letter)->handle.get(), folder, host_name);
+  if (!target) return std::nullopt;
+  return Entry{host_name, std::move(target->folder), std::move(target->name), target->info};
 }
 
-std::vector<Dos::Listed> Dos::list(char letter, const fs::path& folder) const {
+std::vector<DirEntry> Dos::list(char letter, int folder, bool details) const {
   struct Candidate {
-    Listed listed;
+    DirEntry entry;
     std::string host_name;
   };
   std::vector<Candidate> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string host_name = it->path().filename().string();
-    const auto dos_name = dos_names::from_host(host_name);
-    if (!dos_name || !inside(letter, it->path())) continue;
-    const auto entry = dos_host::describe(it->path(), *dos_name);
-    if (entry) found.push_back({{*entry, it->path()}, host_name});
-  }
+  // Asked once for the whole listing, not once for every file.
+  const dos_host::Viewer viewer = dos_host::Viewer::Now();
+  const bool read_only_volume = dos_host::read_only_volume(folder);
+  const int root = drive(letter)->handle.get();
+  dos_host::ReadNames(folder, [&](const char* host_name, unsigned char type) {
+    auto dos_name = dos_names::from_host(host_name);
+    if (!dos_name) return;
+    if (type == DT_DIR || (type == DT_REG && !details)) {
+      const uint8_t attributes = type == DT_DIR ? dos_attr::kDirectory : dos_attr::kArchive;
+      found.push_back({{std::move(*dos_name), attributes, 0}, host_name});
+      return;
+    }
+    struct stat info {};
+    bool volume = read_only_volume;
+    if (type != DT_LNK && ::fstatat(folder, host_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (type == DT_LNK || S_ISLNK(info.st_mode)) {
+      const auto target = dos_host::Follow(root, folder, host_name);
+      if (!target) return;
+      info = target->info;
+      volume = dos_host::read_only_volume(target->folder.get());
+    }
+    auto entry = dos_host::describe(info, *dos_name, viewer, volume);
+    if (entry) found.push_back({std::move(*entry), host_name});
+  });
   // Two host names that differ only in case are one DOS name; the one spelt as DOS spells
   // it wins, then the first in byte order, so every host picks the same file.
   std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
     const auto key = [](const Candidate& c) {
-      return std::make_tuple(std::string_view(c.listed.entry.name), c.host_name != c.listed.entry.name,
-                             std::string_view(c.host_name));
+      return std::make_tuple(std::string_view(c.entry.name), c.host_name != c.entry.name, std::string_view(c.host_name));
     };
     return key(a) < key(b);
   });
-  std::vector<Listed> out;
+  std::vector<DirEntry> out;
+  out.reserve(found.size());
   for (Candidate& c : found) {
-    if (out.empty() || out.back().entry.name != c.listed.entry.name) out.push_back(std::move(c.listed));
+    if (out.empty() || out.back().name != c.entry.name) out.push_back(std::move(c.entry));
   }
   return out;
 }
 
-std::optional<fs::path> Dos::lookup(char letter, const fs::path& folder, const std::string& dos_name) const {
-  for (Listed& listed : list(letter, folder)) {
-    if (listed.entry.name == dos_name) return std::move(listed.host);
+std::optional<Dos::Entry> Dos::lookup(char letter, int folder, const std::string& dos_name) const {
+  // A name the host holds as DOS spells it wins over every other spelling: one stat.
+  if (auto entry = entry_for(letter, folder, dos_name)) return entry;
+  std::vector<std::string> spellings;
+  dos_host::ReadNames(folder, [&](const char* host_name, unsigned char) {
+    // Most names differ at once; only the few alike but for case are read in full.
+    if (std::strlen(host_name) != dos_name.size() || strcasecmp(host_name, dos_name.c_str()) != 0) return;
+    if (dos_name != host_name && dos_names::from_host(host_name) == dos_name) spellings.emplace_back(host_name);
+  });
+  std::sort(spellings.begin(), spellings.end());
+  for (const std::string& host_name : spellings) {
+    if (auto entry = entry_for(letter, folder, host_name)) return entry;
   }
   return std::nullopt;
+}
+
+HostFd Dos::open_directory(const Resolved& r) const {
+  if (!r.entry || !r.entry->directory()) return {};
+  const int folder = r.entry->folder.valid() ? r.entry->folder.get() : r.container.get();
+  return dos_host::OpenFolder(folder, r.entry->name);
 }
 
 DosResult<Dos::Resolved> Dos::resolve(const std::string& path) const {
@@ -92,19 +133,25 @@ DosResult<Dos::Resolved> Dos::resolve(const std::string& path) const {
     rest.remove_prefix(2);
   }
   const Drive* d = drive(letter);
-  if (d == nullptr) return {{}, DosError::InvalidDrive};
+  if (d == nullptr || !d->handle.valid()) return {{}, DosError::InvalidDrive};
 
   struct Step {
     std::string name;
-    fs::path host;
+    std::string host_name;
+    HostFd folder;
   };
   std::vector<Step> stack;
-  const auto folder = [&]() { return stack.empty() ? d->root : stack.back().host; };
+  const auto here = [&]() { return stack.empty() ? d->handle.get() : stack.back().folder.get(); };
   const auto enter = [&](const std::string& name) {
-    const auto host = lookup(letter, folder(), name);
-    if (!host || !dos_host::is_directory(*host)) return false;
-    stack.push_back({name, *host});
+    const auto entry = lookup(letter, here(), name);
+    if (!entry || !entry->directory()) return false;
+    HostFd folder = dos_host::OpenFolder(entry->folder.valid() ? entry->folder.get() : here(), entry->name);
+    if (!folder.valid()) return false;
+    stack.push_back({name, entry->host_name, std::move(folder)});
     return true;
+  };
+  const auto container = [&]() {
+    return stack.empty() ? HostFd::duplicate_of(d->handle.get()) : std::move(stack.back().folder);
   };
   const bool absolute = !rest.empty() && separator(rest.front());
   if (!absolute) {
@@ -122,34 +169,40 @@ DosResult<Dos::Resolved> Dos::resolve(const std::string& path) const {
     const auto name = dos_names::from_program(parts[i]);
     if (!name) return {{}, DosError::PathNotFound};
     if (i + 1 == parts.size()) {
-      Resolved r{letter, {}, *name, folder(), lookup(letter, folder(), *name)};
+      Resolved r{letter, {}, *name, {}, lookup(letter, here(), *name)};
       for (const Step& s : stack) r.directory.push_back(s.name);
+      r.container = container();
       return {std::move(r), DosError::None};
     }
     if (!enter(*name)) return {{}, DosError::PathNotFound};
   }
-  // The path names a directory itself.
-  Resolved r{letter, {}, {}, d->root, d->root};
+  // The path names a directory itself: its entry is the open folder.
+  Resolved r{letter, {}, {}, {}, Entry{".", {}, ".", {}}};
   if (!stack.empty()) {
-    r.name = stack.back().name;
-    r.host = stack.back().host;
+    Step last = std::move(stack.back());
     stack.pop_back();
-    r.host_directory = folder();
+    r.name = last.name;
+    r.entry->host_name = last.host_name;
+    r.entry->folder = std::move(last.folder);
     for (const Step& s : stack) r.directory.push_back(s.name);
   }
+  r.container = container();
+  const int self = r.entry->folder.valid() ? r.entry->folder.get() : r.container.get();
+  if (::fstat(self, &r.entry->info) != 0) return {{}, DosError::PathNotFound};
   return {std::move(r), DosError::None};
 }
 
 std::optional<fs::path> Dos::host_path(const std::string& path) const {
   const auto r = resolve(path);
   if (!r.ok()) return std::nullopt;
-  if (r.value.host) return r.value.host;
-  if (r.value.name.empty()) return std::nullopt;
+  const std::string folder = dos_host::FolderPath(r.value.container.get());
+  if (folder.empty()) return std::nullopt;
+  if (r.value.name.empty()) return fs::path(folder);
+  if (r.value.entry) return fs::path(folder) / r.value.entry->host_name;
   // Something DOS cannot see may stand there (a link leading out); it is not ours to name.
-  const fs::path fresh = r.value.host_directory / r.value.name;
-  std::error_code ec;
-  if (fs::symlink_status(fresh, ec).type() != fs::file_type::not_found) return std::nullopt;
-  return fresh;
+  struct stat info {};
+  if (::fstatat(r.value.container.get(), r.value.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return std::nullopt;
+  return fs::path(folder) / r.value.name;
 }
 
 }  // namespace kestrand::platform

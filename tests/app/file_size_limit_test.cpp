@@ -2,6 +2,7 @@
 // with the program's own message, and neither the process nor a temporary is lost to it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -42,13 +43,16 @@ TEST(FileSizeLimit, WritesFailWithTheirMessageAndLeaveNothingBehind) {
       {"the rescue copy", kChanged + "signal term\n", 1000, 1, "could not be written"},
   };
   for (const Case& c : cases) {
-    TempFolder folder;
+    TempFolder folder, state;  // the rescue copy's last resort, kept out of the user's own
+    const std::string state_home = state.path().string();
     std::filesystem::create_directory(folder / "drive");
     folder.write("run.txt", c.script);
     const std::set<std::string> before = Listing(folder.path());
     const rlim_t limit = c.limit;
     KestrandProcess kestrand(folder.path(),
-                             {"--headless", "--script", "run.txt", "--drive", "C=drive", "--printer", "out.pdf"}, [limit] {
+                             {"--headless", "--script", "run.txt", "--drive", "C=drive", "--printer", "out.pdf"},
+                             [limit, &state_home] {
+                               ::setenv("XDG_STATE_HOME", state_home.c_str(), 1);
                                const rlimit small{limit, limit};
                                ::setrlimit(RLIMIT_FSIZE, &small);
                              });
@@ -58,6 +62,7 @@ TEST(FileSizeLimit, WritesFailWithTheirMessageAndLeaveNothingBehind) {
     std::set<std::string> after = Listing(folder.path());
     after.erase("output.txt");
     EXPECT_EQ(after, before) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(state / "kestrand" / "rescue" / "RESCUE01.KTR")) << c.what;
   }
 }
 

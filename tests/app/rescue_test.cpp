@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "drawfile/file_layout.h"
 #include "drawfile/image_block.h"
+#include "drawfile/rescue_copy.h"
+#include "support/fresh_drawing.h"
 #include "support/script_run.h"
 
 namespace kestrand::testing {
@@ -80,8 +86,87 @@ TEST(RescueCopy, WithNothingToLoseTheRunEndsAtOnceAndWritesNothing) {
   }
 }
 
-TEST(RescueCopy, WhenNoNameIsFreeTheRunSaysTheDrawingIsLost) {
-  TempFolder drive;
+// The state folder of these runs, wherever the tests are run from.
+class StateHome {
+ public:
+  explicit StateHome(const std::filesystem::path& folder) {
+    if (const char* was = std::getenv("XDG_STATE_HOME")) was_ = was;
+    ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+  }
+  ~StateHome() {
+    if (was_) {
+      ::setenv("XDG_STATE_HOME", was_->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_STATE_HOME");
+    }
+  }
+
+ private:
+  std::optional<std::string> was_;
+};
+
+TEST(RescueCopy, ANameTakenByAnythingIsPassedOver) {
+  TempFolder outside;
+  outside.write("RESCUE01.KTR", "outside");
+  const struct {
+    const char* name;
+    void (*take)(const std::filesystem::path& file, const std::filesystem::path& outside);
+  } cases[] = {
+      {"a FIFO", [](const std::filesystem::path& file, const std::filesystem::path&) { ::mkfifo(file.c_str(), 0644); }},
+      {"a dangling link",
+       [](const std::filesystem::path& file, const std::filesystem::path& outside) {
+         std::filesystem::create_symlink(outside / "nowhere", file);
+       }},
+      {"a link out of the drive",
+       [](const std::filesystem::path& file, const std::filesystem::path& outside) {
+         std::filesystem::create_symlink(outside / "RESCUE01.KTR", file);
+       }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempFolder drive;
+    k.take(drive / "RESCUE01.KTR", outside.path());
+    const host::ScriptRun run = RunOnDrive(drive, kChanged + "signal term\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_THAT(run.message, HasSubstr((drive.path() / "RESCUE02.KTR").string()));
+    ExpectRescueOf(run, drive.read("RESCUE02.KTR"), "RESCUE02");
+    EXPECT_TRUE(std::filesystem::is_symlink(drive / "RESCUE01.KTR") ||
+                std::filesystem::is_fifo(drive / "RESCUE01.KTR"));
+  }
+  EXPECT_EQ(outside.read("RESCUE01.KTR"), "outside");
+}
+
+// The current folder gone, then the root read-only, then the state folder unusable.
+TEST(RescueCopy, FallsBackToTheRootThenTheStateFolderAndOnlyThenIsLost) {
+  TempFolder drive, state;
+  const StateHome home(state.path());
+  FreshDrawing d;
+  d.pc.dos.map_drive('C', drive.path());
+  d.pc.graphics.line(10, 10, 300, 200, 2);
+  std::filesystem::create_directory(drive / "SUB");
+  ASSERT_EQ(d.pc.dos.change_directory("SUB"), platform::DosError::None);
+  std::filesystem::remove(drive / "SUB");
+
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), (drive.path() / "RESCUE01.KTR").string());
+  std::filesystem::permissions(drive.path(), std::filesystem::perms(0555));
+  const auto kept = state.path() / "kestrand" / "rescue" / "RESCUE01.KTR";
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), kept.string());
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), (kept.parent_path() / "RESCUE02.KTR").string());
+  std::array<uint8_t, drawfile::kImageBytes> image{};
+  const std::string bytes = state.read("kestrand/rescue/RESCUE01.KTR");
+  ASSERT_TRUE(drawfile::ParseDrawingFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), image).ok());
+  EXPECT_EQ(image, DrawingOf(d.pc.video));
+
+  state.write("file", "");
+  const StateHome unusable(state.path() / "file");
+  EXPECT_FALSE(drawfile::WriteRescueCopy(d.p));
+  std::filesystem::permissions(drive.path(), std::filesystem::perms::owner_all);
+}
+
+TEST(RescueCopy, WhenNoNameIsFreeAnywhereTheRunSaysTheDrawingIsLost) {
+  TempFolder drive, state;
+  state.write("file", "");
+  const StateHome home(state.path() / "file");
   for (int n = 1; n <= 99; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "RESCUE%02d.KTR", n);

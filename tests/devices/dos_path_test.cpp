@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/temp_drive.h"
 
 namespace kestrand::platform {
@@ -14,7 +16,7 @@ struct DosPaths : testing::TempDrive {
     put(c / "Work" / "Plan.ktr", "work plan");
     put(d / "DATA.KTR", "d data");
     put(outside / "SECRET.TXT", "secret");
-    put(base->path() / "TOP.KTR", "above the drive");
+    put(base / "TOP.KTR", "above the drive");
     fs::create_directory_symlink(outside, c / "OUT");
     fs::create_symlink(outside / "SECRET.TXT", c / "LINK.TXT");
     fs::create_symlink(c / "TOP.KTR", c / "Work" / "ALIAS.KTR");  // stays inside: allowed
@@ -87,6 +89,55 @@ TEST_F(DosPaths, CurrentDirectoryIsKeptPerDriveAndDotDotStopsAtTheRoot) {
   EXPECT_FALSE(dos.select_drive('E'));
   EXPECT_EQ(dos.current_drive(), 'D');
   EXPECT_EQ(read_through_dos("C:PLAN.KTR"), "work plan");  // C's own directory still WORK
+}
+
+// The drive's folder moved away and a link to elsewhere put in its place: the drive is
+// still the folder it was, for reading, writing and listing.
+TEST_F(DosPaths, ADriveStaysTheFolderItWasWhenItsNameIsReplaced) {
+  put(outside / "TOP.KTR", "elsewhere");
+  fs::rename(c, base / "c.old");
+  fs::create_directory_symlink(outside, c);
+  EXPECT_EQ(read_through_dos("\\TOP.KTR"), "top");
+  EXPECT_EQ(read_through_dos("PLAN.KTR"), "work plan");
+  // ALIAS.KTR names the old root by its path, which now leads outside.
+  EXPECT_EQ(read_through_dos("ALIAS.KTR"), "<error>");
+  const std::vector<uint8_t> bytes{'n', 'e', 'w'};
+  EXPECT_EQ(dos.save_file("\\NEW.KTR", bytes), DosError::None);
+  const auto handle = dos.create("MADE.KTR");
+  ASSERT_TRUE(handle.ok());
+  dos.close(handle.value);
+  EXPECT_EQ(dos.make_directory("\\SUB"), DosError::None);
+  EXPECT_EQ(contents(base / "c.old" / "NEW.KTR"), "new");
+  EXPECT_TRUE(fs::exists(base / "c.old" / "Work" / "MADE.KTR"));
+  EXPECT_TRUE(fs::is_directory(base / "c.old" / "SUB"));
+  EXPECT_FALSE(fs::exists(outside / "NEW.KTR"));
+  EXPECT_FALSE(fs::exists(outside / "SUB"));
+  EXPECT_EQ(dos.find_first("\\NEW.KTR", 0).value.name, "NEW.KTR");
+  EXPECT_EQ(dos.host_path("\\NEW.KTR").value_or(""), fs::canonical(base / "c.old" / "NEW.KTR"));
+}
+
+// A current folder removed on the host: going up lands on the nearest folder left.
+TEST_F(DosPaths, GoingUpFromAFolderDeletedOnTheHostReachesTheNearestOneLeft) {
+  const struct {
+    const char* removed;
+    const char* lands;
+  } cases[] = {{"Work/Inner/Deep", "C:\\WORK\\INNER"}, {"Work/Inner", "C:\\WORK"}, {"Work", "C:\\"}};
+  for (const auto& k : cases) {
+    fs::create_directories(c / "Work" / "Inner" / "Deep" / "Deeper");
+    ASSERT_EQ(dos.change_directory("C:\\WORK\\INNER\\DEEP\\DEEPER"), DosError::None);
+    fs::remove_all(c / k.removed);
+    EXPECT_EQ(dos.change_directory("c:\\work\\inner\\deep\\deeper\\.."), DosError::None) << k.removed;
+    EXPECT_EQ(dos.current_directory(), k.lands) << k.removed;
+    fs::create_directories(c / "Work");
+    put(c / "Work" / "Plan.ktr", "work plan");
+  }
+  // The typed form, relative to the lost folder, does the same.
+  fs::create_directories(c / "Work" / "Inner");
+  ASSERT_EQ(dos.change_directory("C:\\WORK\\INNER"), DosError::None);
+  fs::remove_all(c / "Work" / "Inner");
+  EXPECT_EQ(dos.change_directory(".."), DosError::None);
+  EXPECT_EQ(dos.current_directory(), "C:\\WORK");
+  EXPECT_EQ(dos.change_directory("NOWHERE"), DosError::PathNotFound);
 }
 
 TEST_F(DosPaths, FreeSpaceAnswersFFFFOnlyForDrivesThatAreNotMapped) {

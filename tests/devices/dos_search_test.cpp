@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,47 @@ TEST_F(DosSearch, ReadOnlyComesFromThePermissionBitsEvenForRoot) {
   EXPECT_EQ(dos.create("HOUSE.KTR").error, DosError::AccessDenied);
   EXPECT_EQ(read_through_dos("HOUSE.KTR"), "HOUSE.KTR");  // reading is still allowed
   EXPECT_TRUE(fs::exists(c / "HOUSE.KTR"));
+}
+
+// Which host file a DOS name reaches when several spellings stand in one folder; a name
+// held as DOS spells it is found without a listing, and must win exactly as a listing
+// would have it.
+TEST(DosLookup, TheSpellingDosWritesWinsThenByteOrderAndOnlyWhatDosCanSee) {
+  const struct {
+    const char* name;
+    std::vector<const char*> regular;
+    const char* other;  // "fifo", "dangling" or "out", named X.KTR
+    const char* read;
+  } cases[] = {
+      {"upper and lower", {"X.KTR", "x.ktr"}, nullptr, "X.KTR"},
+      {"lower kinds only", {"x.ktr", "X.ktr", "x.KTR"}, nullptr, "X.ktr"},
+      {"upper is a FIFO", {"x.ktr"}, "fifo", "x.ktr"},
+      {"upper is a dangling link", {"x.Ktr"}, "dangling", "x.Ktr"},
+      {"upper leads out", {"x.ktr"}, "out", "x.ktr"},
+      {"nothing DOS can see", {}, "fifo", "<error>"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const auto base = fs::temp_directory_path() / ("kestrand-lookup-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "c");
+    fs::create_directories(base / "out");
+    testing::TempDrive::put(base / "out" / "X.KTR", "outside");
+    for (const char* name : k.regular) testing::TempDrive::put(base / "c" / name, name);
+    const std::string other = k.other == nullptr ? "" : k.other;
+    if (other == "fifo") ::mkfifo((base / "c" / "X.KTR").c_str(), 0644);
+    if (other == "dangling") fs::create_symlink(base / "nowhere", base / "c" / "X.KTR");
+    if (other == "out") fs::create_symlink(base / "out" / "X.KTR", base / "c" / "X.KTR");
+    Dos dos;
+    dos.map_drive('C', base / "c");
+    const auto handle = dos.open("x.ktr", OpenMode::Read);
+    std::string text(64, '\0');
+    if (handle.ok()) text.resize(dos.read(handle.value, text.data(), text.size()).value);
+    EXPECT_EQ(handle.ok() ? text : "<error>", k.read);
+    EXPECT_EQ(dos.find_first("X.KTR", 0).ok(), handle.ok());
+    if (handle.ok()) dos.close(handle.value);
+    fs::remove_all(base);
+  }
 }
 
 TEST(DosNames, HostNamesADosDirectoryCouldNotHoldAreInvisible) {

@@ -1,9 +1,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -100,6 +103,58 @@ TEST_F(SafeSave, StepsAroundALeftoverOfAnEarlierRun) {
   EXPECT_EQ(contents(c / leftover), "stale");
   EXPECT_EQ(dos.find_first("*.*", dos_attr::kDirectory).value.name, "PLAN.KTR");
   EXPECT_EQ(dos.find_next().error, DosError::NoMoreFiles);
+}
+
+// A process that has ended, so that its number names nobody now.
+pid_t GonePid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(SafeSave, RemovesTemporariesOfEndedRunsAndNothingElse) {
+  const std::string gone = ".kestrand-save-" + std::to_string(GonePid()) + "-0";
+  const std::string living = ".kestrand-save-1-3";  // init never ends
+  const Names kept{".kestrand-save-", ".kestrand-save-x-1", living, "OTHER.KTR"};
+  put(c / gone, "stale");
+  for (const std::string& name : kept) put(c / name, "keep");
+  fs::create_directory(c / "WORK");
+  put(c / "WORK" / gone, "stale elsewhere");
+  EXPECT_EQ(dos.save_file("PLAN.KTR", Bytes("fresh")), DosError::None);
+  Names expected = kept;
+  expected.push_back("PLAN.KTR");
+  expected.push_back("WORK");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names(c), expected);
+  EXPECT_EQ(names(c / "WORK"), Names{gone});  // only the folder saved into is tidied
+}
+
+TEST_F(SafeSave, ANewFileIsRefusedWhereAnythingHasItsName) {
+  fs::create_directory(c / "out");
+  put(c / "out" / "X.KTR", "outside");
+  const struct {
+    const char* name;
+    void (*arrange)(const fs::path& c);
+  } cases[] = {
+      {"a drawing", [](const fs::path& c) { put(c / "x.ktr", "old"); }},
+      {"a FIFO", [](const fs::path& c) { ::mkfifo((c / "X.KTR").c_str(), 0644); }},
+      {"a dangling link", [](const fs::path& c) { fs::create_symlink(c / "nowhere", c / "X.KTR"); }},
+      {"a link out of the drive", [](const fs::path& c) { fs::create_symlink(c / "out" / "X.KTR", c / "X.KTR"); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    fs::remove(c / "X.KTR");
+    fs::remove(c / "x.ktr");
+    k.arrange(c);
+    const Names before = names(c);
+    EXPECT_EQ(dos.save_new_file("X.KTR", Bytes("new")), DosError::FileExists);
+    EXPECT_EQ(names(c), before);
+  }
+  EXPECT_EQ(contents(c / "out" / "X.KTR"), "outside");
+  fs::remove(c / "X.KTR");
+  EXPECT_EQ(dos.save_new_file("X.KTR", Bytes("new")), DosError::None);
+  EXPECT_EQ(contents(c / "X.KTR"), "new");
 }
 
 }  // namespace

@@ -17,23 +17,24 @@
 namespace kestrand::testing {
 
 struct TempDrive : ::testing::Test {
-  std::optional<TempFolder> base;
-  std::filesystem::path c, d, outside;
+  std::optional<TempFolder> temp;
+  std::filesystem::path base, c, d, outside;  // base holds the other three
   platform::Dos dos;
 
   // A test may call TearDown and SetUp again for empty drives.
   void SetUp() override {
-    base.emplace();
-    c = *base / "c";
-    d = *base / "d";
-    outside = *base / "outside";
+    temp.emplace();
+    base = temp->path();
+    c = base / "c";
+    d = base / "d";
+    outside = base / "outside";
     for (const auto& folder : {c, d, outside}) std::filesystem::create_directories(folder);
     dos.map_drive('C', c);
     dos.map_drive('D', d);
   }
   void TearDown() override {
     dos.close_all();
-    base.reset();
+    temp.reset();
   }
 
   // Writes a host file, making the folders it needs.
