@@ -4,6 +4,7 @@ BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
 SANITIZE_BUILD ?= build-sanitize
+RELEASE_BUILD ?= build-release
 # Random scripts of the soak test: a few hundred in every sanitizer run, more with make soak.
 SANITIZE_SOAK_SCRIPTS ?= 300
 SOAK_SCRIPTS ?= 5000
@@ -16,7 +17,12 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_u
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps test-deps program run build test check all-tests sanitize sanitize-build soak fuzz bench clean
+WEB_BUILD ?= build-web
+PORT ?= 8000
+# Emscripten's optimizer finds Debian's acorn only through NODE_PATH.
+WEB_ENV = NODE_PATH=$(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/package.json$$||p' | head -1)
+
+.PHONY: deps test-deps program run build test check all-tests release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench
 
 deps:
 	@tools/install-deps.sh
@@ -36,19 +42,25 @@ build: test-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON $(CMAKE_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The fast loop: every test but those of a real window.
+# The fast loop: every test but those of a real window (and of the page, make web-test).
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude window
 
 # Everything CI runs, one step after the other, warnings failing the builds (the option
 # stays in the build folders' caches, so the fast loop keeps it). A new step is a target
 # of its own added to CHECK_STEPS.
-CHECK_STEPS = all-tests sanitize fuzz
+CHECK_STEPS = all-tests web-test release-build sanitize fuzz
 check:
 	@set -e; for step in $(CHECK_STEPS); do $(MAKE) $$step CMAKE_OPTIONS=-DKESTRAND_WERROR=ON; done
 
 all-tests: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Release optimises harder than the everyday build and has broken where that one did not,
+# so it is built once as well; its tests would only repeat the ones above.
+release-build: test-deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_OPTIONS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
 # The whole test suite again, window tests and the soak included, on a build with the
 # address and undefined-behaviour checks.
@@ -80,5 +92,35 @@ fuzz: test-deps
 bench: build
 	$(BUILD)/kestrand_bench
 
+# The page: the same program layers built with Emscripten into $(WEB_BUILD)/site.
+web-deps:
+	@tools/install-deps.sh web
+	@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --loglevel=error
+
+# The glyph table generator runs on this machine, so it is built for it.
+$(WEB_BUILD)/fontgen: tools/fontgen.cpp src/platform/cp437.cpp src/platform/cp437.h
+	@mkdir -p $(WEB_BUILD)
+	c++ -std=c++20 -O2 -Isrc tools/fontgen.cpp src/platform/cp437.cpp -lz -o $@
+
+web: web-deps $(WEB_BUILD)/fontgen
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DKESTRAND_FONTGEN=$(CURDIR)/$(WEB_BUILD)/fontgen
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	@echo "Kestrand in the browser: http://127.0.0.1:$(PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(PORT)
+
+# The page in headless Chromium, against the headless runner of $(BUILD); one file at a
+# time, so that browsers side by side cannot stretch a double click apart.
+web-test: web build
+	@set -e; for file in tests/web/*.test.mjs; do \
+	  KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand node --test $$file; \
+	done
+
+web-bench: web build
+	KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand \
+	  node bench/web_bench.mjs
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program's build needs, when any is missing; with
-# --tests (or KESTRAND_TESTS=1) also those only the tests, benchmarks and fuzz runs need.
+# --tests (or KESTRAND_TESTS=1) also those only the tests, benchmarks and fuzz runs need;
+# with "web", those of the page and its browser tests.
 set -euo pipefail
-packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev
-          console-setup-linux)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool clang libclang-rt-14-dev)
 tests="${KESTRAND_TESTS:-0}"
+web=0
 for argument in "$@"; do
   case "$argument" in
     --tests) tests=1 ;;
-    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+    web) web=1 ;;
+    *) echo "usage: $0 [--tests] [web]" >&2; exit 2 ;;
   esac
 done
-[ "$tests" = 1 ] && packages+=("${test_packages[@]}")
+if [ "$web" = 1 ]; then
+  packages=(build-essential cmake zlib1g-dev console-setup-linux emscripten node-acorn chromium python3 poppler-utils)
+  # Node.js and npm from Debian, unless a Node.js of its own is already there.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+else
+  packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev
+            console-setup-linux)
+  [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox
+                                 clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

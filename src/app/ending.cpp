@@ -6,6 +6,9 @@ namespace kestrand {
 
 namespace {
 
+// Shells give a process killed by signal N the status 128 + N.
+constexpr int kSignalExitBase = 128;
+
 std::string SignalName(int signal) {
   if (signal == SIGTERM) return "SIGTERM";
   if (signal == SIGHUP) return "SIGHUP";
@@ -16,12 +19,13 @@ std::string SignalName(int signal) {
 }  // namespace
 
 Ending EndForSignal(ProgramStatus* program, int signal) {
-  if (!program || !program->unsaved_changes()) return {};
+  const int by_signal = kSignalExitBase + signal;
+  if (!program || !program->unsaved_changes()) return {by_signal, ""};
   const std::string by = "ended by " + SignalName(signal);
   if (const auto file = program->write_rescue_copy()) {
-    return {0, by + "; the unsaved drawing was written to " + *file};
+    return {by_signal, by + "; the unsaved drawing was written to " + *file};
   }
-  return {1, by + "; the unsaved drawing could not be written and is lost"};
+  return {kDrawingLostExitCode, by + "; the unsaved drawing could not be written and is lost"};
 }
 
 }  // namespace kestrand

@@ -13,6 +13,13 @@ constexpr int kLargestByte = 255;
 // The configuration file cannot hold its own line end and end-of-file mark.
 bool Storable(int value) { return value != kConfigLineEnd && value != kConfigEndOfFile; }
 
+// A refused number's digits go too, so the field never shows what would not be stored
+// and the next digit cannot join them into a different byte.
+CodeEntryEffect Refuse(CodeEntryState& entry) {
+  while (!entry.typed.empty() && entry.typed.back() != ',') entry.typed.pop_back();
+  return CodeEntryEffect::Refused;
+}
+
 }  // namespace
 
 int CodeEntryNumber(const CodeEntryState& entry) {
@@ -31,7 +38,7 @@ CodeEntryEffect CodeEntryKey(CodeEntryState& entry, int16_t key) {
     return CodeEntryEffect::Done;
   }
   if (key == kEnter) {
-    if (!Storable(number)) return CodeEntryEffect::Refused;
+    if (!Storable(number)) return Refuse(entry);
     entry.codes.push_back(static_cast<char>(number));
     if (entry.codes == std::string(1, '\0')) entry.codes.clear();
     return CodeEntryEffect::Done;
@@ -43,7 +50,7 @@ CodeEntryEffect CodeEntryKey(CodeEntryState& entry, int16_t key) {
   }
   if (key == ',') {
     if (!room) return CodeEntryEffect::Ignored;
-    if (!Storable(number)) return CodeEntryEffect::Refused;
+    if (!Storable(number)) return Refuse(entry);
     entry.typed.push_back(',');
     entry.codes.push_back(static_cast<char>(number));
     return CodeEntryEffect::Echo;
@@ -57,7 +64,7 @@ CodeEntryEffect CodeEntryKey(CodeEntryState& entry, int16_t key) {
 }
 
 std::string CodeEntryEcho(const CodeEntryState& entry) {
-  return (entry.typed + " ").substr(0, kCodeEntryWidth);
+  return entry.typed + std::string(kCodeEntryWidth - entry.typed.size(), ' ');
 }
 
 std::string CodeList(const std::string& codes) {

@@ -23,7 +23,7 @@ std::string CodeEntry(platform::Pc& pc, int row) {
         return entry.codes;
       case CodeEntryEffect::Refused:
         WarningTone(pc.speaker);
-        break;
+        [[fallthrough]];
       case CodeEntryEffect::Echo:
         console.set_colours(colour::kLightRed, colour::kBlack);
         console.print_at(row, kCodeEntryColumn, CodeEntryEcho(entry));

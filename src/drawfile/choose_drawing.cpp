@@ -68,25 +68,23 @@ Step EnterTypedDirectory(Program& p, std::string& name) {
   return Step::ShowAgain;
 }
 
-// "C:\WORK.OLD\": a drive and directory of its own, refused when it holds no file.
-Step EnterTypedPath(Program& p, std::string& name) {
+// "C:\WORK.OLD\", "D:\" or "WORK\": a folder, on a drive of its own or below the current
+// folder, refused when it holds no file.
+Step EnterTypedFolder(Program& p, std::string& name) {
   platform::Dos& dos = p.pc.dos;
   if (!dos.find_first(name + "*.*", 0).ok()) {
     BadName(p);
     return Step::BackToMenu;
   }
-  dos.select_drive(name[0]);
-  if (name.size() > 3) {
-    dos.change_directory(name.substr(0, name.size() - 1));
-  } else {
+  const bool on_drive = name.size() >= 3 && name.compare(1, 2, ":\\") == 0;
+  if (on_drive) dos.select_drive(name[0]);
+  if (on_drive && name.size() == 3) {
     dos.change_directory(name);
     name = name.substr(0, 2);
+  } else {
+    dos.change_directory(name.size() > 1 ? name.substr(0, name.size() - 1) : name);
   }
   return Step::ShowAgain;
-}
-
-bool TypedPath(const std::string& name) {
-  return name.size() >= 3 && name.back() == '\\' && name.compare(1, 2, ":\\") == 0;
 }
 
 // A refused file takes the user back to the menu, on the text screen it was chosen from.
@@ -116,8 +114,11 @@ Step ChooseOnce(Program& p) {
     }
   }
   if (!name.empty() && name.front() == '[') return EnterTypedDirectory(p, name);
+  if (const std::optional<std::string> folder = TypedFolder(name)) {
+    name = *folder;
+    return EnterTypedFolder(p, name);
+  }
   name = WithExtension(name);
-  if (TypedPath(name)) return EnterTypedPath(p, name);
   if (CheckFileName(p.pc, name) == NameCheck::Exists) return Load(p, name);
   BadName(p);
   return Step::BackToMenu;

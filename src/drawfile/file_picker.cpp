@@ -21,6 +21,9 @@ namespace {
 constexpr int kFirstRow = 8, kFirstColumn = 4, kColumnWidth = 15;
 constexpr int kPromptRow = 22, kChoiceColumn = 28, kChoiceWidth = 15;
 constexpr int kMoreColumn = 67, kMoreAboveRow = 7, kMoreBelowRow = 22;
+constexpr int kUnlistedRow = 7, kUnlistedWidth = kMoreColumn - kFirstColumn - 1;
+constexpr std::string_view kEmptyFolder = "This folder holds no drawings and no folders.";
+constexpr std::string_view kParentEntry = "[..]";
 // With its blanks and centred, the longest name starts at column 2, inside the frame.
 constexpr size_t kLongestDirectoryShown = 74;
 constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$#@!%()-{}'_`~^";
@@ -79,6 +82,7 @@ class Picker {
     console_.clear_rows(5, 25);
     DrawLowerPanel(console_);
     list_ = ListDirectory(p_.pc.dos, "*.KTR", true);
+    unlisted_ = p_.pc.dos.unlisted_names("KTR");
     // A folder too deep for the panel shows as much of its name as keeps off the frame.
     const std::string directory = FitWithEllipsis(p_.pc.dos.current_directory(), kLongestDirectoryShown);
     console_.set_colours(colour::kRed, colour::kLightGrey);
@@ -101,6 +105,19 @@ class Picker {
     console_.set_colours(colour::kCyan, colour::kBlack);
     console_.print_at(kMoreAboveRow, kMoreColumn, more_above ? "\x18 PgUp more" : "           ");
     console_.print_at(kMoreBelowRow, kMoreColumn, more_below ? "\x19 PgDn more" : "           ");
+    if (unlisted_ > 0) console_.print_at(kUnlistedRow, kFirstColumn, UnlistedLine(unlisted_));
+    // Only the way up, or not even that: say so where the entries would be.
+    if (list_.empty() || (count() == 1 && list_.front() == kParentEntry))
+      console_.print_at(kFirstRow + count(), kFirstColumn, kEmptyFolder);
+  }
+
+  // Host files DOS cannot see would otherwise go missing without a word.
+  static std::string UnlistedLine(int count) {
+    std::string line = std::to_string(count) +
+                       (count == 1 ? " not shown: a host name" : " not shown: host names") +
+                       " DOS cannot hold (over 8.3, blanks)";
+    line.resize(kUnlistedWidth, ' ');
+    return line;
   }
 
   void draw_entry(int i, int foreground, int background) {
@@ -132,9 +149,24 @@ class Picker {
     return i;
   }
 
+  // The wheel scrolls the view by rows; the selection stays in it.
+  void scroll(int rows, std::string& chosen) {
+    const PickerView view = PickerScroll({top_row_, index_}, count(), rows);
+    if (view == PickerView{top_row_, index_}) return;
+    HideMousePointer(t_.mouse);
+    draw_entry(index_, colour::kGreen, colour::kBlack);
+    index_ = view.index;
+    if (view.top_row != top_row_) {
+      top_row_ = view.top_row;
+      draw_entries();
+    }
+    show_selection(chosen);
+  }
+
   Key wait_for_key(std::string& chosen) {
     for (;;) {
       std::optional<Key> key = ReadKey(t_.keyboard);
+      if (const int turned = t_.mouse.wheel_turned()) scroll(turned, chosen);
       if (MouseButton(t_.mouse, platform::MouseButtonId::Left)) {
         if (const std::optional<int> i = hit()) {
           HideMousePointer(t_.mouse);
@@ -166,6 +198,7 @@ class Picker {
   std::vector<std::string> list_;
   int index_ = 0;
   int top_row_ = 0;
+  int unlisted_ = 0;
 };
 
 }  // namespace

@@ -62,6 +62,12 @@ std::string WithExtension(const std::string& name) {
   return name.find('.') == std::string::npos ? name + ".KTR" : name;
 }
 
+std::optional<std::string> TypedFolder(const std::string& name) {
+  if (name.size() == 2 && name[1] == ':') return name + '\\';
+  if (name.empty() || name.back() != '\\') return std::nullopt;
+  return name;
+}
+
 std::optional<std::string> DeleteRequest(const std::string& name) {
   if (name.size() < 2 || name.compare(name.size() - 2, 2, "/D") != 0) return std::nullopt;
   return WithExtension(Trimmed(name.substr(0, name.size() - 2)));

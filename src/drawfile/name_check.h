@@ -15,6 +15,9 @@ NameCheck CheckFileName(platform::Pc& pc, const std::string& name);
 // The upper-cased name without blanks around it, and with ".KTR" when it has no dot.
 std::string NormalisedName(const std::string& typed);
 std::string WithExtension(const std::string& name);
+// For a typed name that names a folder ("C:\WORK\", "D:\", "D:", "WORK\"), that folder with
+// a closing backslash ("D:" is the root of D); nothing for a file name, which never ends so.
+std::optional<std::string> TypedFolder(const std::string& name);
 // For a name ending in "/D", the file to delete: the rest, trimmed, with its extension.
 std::optional<std::string> DeleteRequest(const std::string& name);
 

@@ -1,5 +1,7 @@
 #include "drawfile/picker_moves.h"
 
+#include <algorithm>
+
 namespace kestrand::drawfile {
 
 namespace {
@@ -35,6 +37,10 @@ int PickerMove(int index, int count, Key key) {
       return index + kPage < count ? index + kPage : LowestInColumn(index, count);
     case keys::kPgUp.code():
       return index >= kPage ? index - kPage : column;
+    case keys::kHome.code():
+      return 0;
+    case keys::kEnd.code():
+      return count - 1;
     default:
       return index;
   }
@@ -45,6 +51,15 @@ int PickerTopRow(int top_row, int index) {
   if (row < top_row) return row;
   if (row >= top_row + kPickerRows) return row - kPickerRows + 1;
   return top_row;
+}
+
+PickerView PickerScroll(PickerView view, int count, int rows) {
+  if (count <= 0) return view;
+  const int last_row = (count - 1) / kPickerColumns;
+  const int top = std::clamp(view.top_row + rows, 0, std::max(0, last_row - kPickerRows + 1));
+  const int row = std::clamp(view.index / kPickerColumns, top, top + kPickerRows - 1);
+  // A row the view moves onto is never the short last one, so the column is always there.
+  return {top, row * kPickerColumns + view.index % kPickerColumns};
 }
 
 }  // namespace kestrand::drawfile

@@ -35,10 +35,23 @@ std::string LineLengthText(const Pen& pen, const Scale& scale) {
   const float dx = pen.CursorX - pen.StartX, dy = pen.CursorY - pen.StartY;
   // Rounded to thousandths of an inch, halves to even (the default rounding mode).
   const float length = std::nearbyint(std::sqrt(dy * dy + dx * dx) * 1000.0f) / 1000.0f;
-  if (InchScale(scale)) return NumberToText(length) + "\"";
-  const float feet = std::floor(length / 12.0f);
-  const float inches = length - 12.0f * feet;
-  return NumberToText(feet) + "'" + NumberToText(inches).substr(0, kInchPartLength) + "\"";
+  const bool inches = InchScale(scale);
+  // Asked for after every key, mostly for the length it gave last time.
+  thread_local struct {
+    float length = -1;
+    bool inches = false;
+    std::string text;
+  } last;
+  if (length == last.length && inches == last.inches) return last.text;
+  if (inches) {
+    last.text = NumberToText(length) + "\"";
+  } else {
+    const float feet = std::floor(length / 12.0f);
+    last.text = NumberToText(feet) + "'" + NumberToText(length - 12.0f * feet).substr(0, kInchPartLength) + "\"";
+  }
+  last.length = length;
+  last.inches = inches;
+  return last.text;
 }
 
 void ShowLineLength(Program& p) {

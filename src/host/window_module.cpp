@@ -5,25 +5,14 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 
+#include "host/printer/beside_executable.h"
 #include "host/sdl/window_host.h"
 
 namespace kestrand::host {
 
-namespace {
-
-// Beside the executable itself, wherever it was started from.
-std::filesystem::path ModulePath() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path(".") : self.parent_path()) / kWindowModule;
-}
-
-}  // namespace
-
 int RunWindowFromModule(const Options& options) {
-  const std::filesystem::path path = ModulePath();
+  const std::filesystem::path path = BesideExecutable(kWindowModule);
   // Bound at once, so a module that does not fit this executable fails here, not mid-run.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {

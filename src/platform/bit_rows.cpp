@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kestrand::platform {
 
 namespace {
@@ -11,6 +15,21 @@ void StorePixels(uint8_t* at, uint64_t word) {
   if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
   std::memcpy(at, &word, sizeof word);
 }
+
+#if defined(__SSE2__)
+// Sixteen bytes each taking the head of `here`'s byte moved up by `up` bits and the
+// tail of `next`'s byte moved down by 8 - up: 16-bit shifts with the bits that crossed
+// into the neighbouring byte masked away.
+__m128i Joined(__m128i here, __m128i next, int up) {
+  const __m128i head = _mm_and_si128(_mm_sll_epi16(here, _mm_cvtsi32_si128(up)), _mm_set1_epi8(char(0xFF << up)));
+  const __m128i tail =
+      _mm_and_si128(_mm_srl_epi16(next, _mm_cvtsi32_si128(8 - up)), _mm_set1_epi8(char(0xFF >> (8 - up))));
+  return _mm_or_si128(head, tail);
+}
+
+__m128i Load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+void Store16(uint8_t* at, __m128i value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
+#endif
 
 // The top `bytes` bytes of a word.
 constexpr uint64_t LeadingBytes(size_t bytes) { return bytes >= 8 ? ~uint64_t(0) : ~(~uint64_t(0) >> (8 * bytes)); }
@@ -32,6 +51,9 @@ void ReadBits(const uint8_t* row, int x, int width, uint8_t* out) {
       return LoadPixels(from + k) << shift | uint64_t(next >> back);
     };
     size_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= last; k += 16) Store16(out + k, Joined(Load16(from + k), Load16(from + k + 1), shift));
+#endif
     for (; k + 8 <= last; k += 8) StorePixels(out + k, gathered(k));
     if (k < bytes && bytes >= 8) {
       // The rest as one word ending on the last byte, over bytes already written alike.
@@ -81,6 +103,12 @@ void WriteBitsAs(uint8_t* row, unsigned x, unsigned width, const uint8_t* in) {
       StorePixels(out + k, kExclusiveOr ? LoadPixels(out + k) ^ value : value);
     };
     size_t k = 1;
+#if defined(__SSE2__)
+    for (; k + 16 <= whole; k += 16) {
+      const __m128i value = Joined(Load16(in + k - 1), Load16(in + k), int(8 - shift));
+      Store16(out + k, kExclusiveOr ? _mm_xor_si128(Load16(out + k), value) : value);
+    }
+#endif
     for (; k + 8 <= whole; k += 8) put_word(k, landed(k));
     if (k < whole && whole >= 9) {
       // The rest as one word ending before the last byte, less the bytes already put.

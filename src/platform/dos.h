@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos_fd.h"
@@ -131,6 +132,11 @@ class Dos {
   // at all has the name on the host, even an entry DOS cannot see or one made meanwhile
   // by another program.
   DosError save_new_file(const std::string& path, std::span<const uint8_t> bytes);
+
+  // Host entries of the current directory that no search shows because a DOS directory
+  // could not hold their names: folders, and files whose host name ends in "." and the
+  // extension in any case. Names the host itself hides (a leading dot) do not count.
+  int unlisted_names(std::string_view extension) const;
 
   // Free clusters (of 4 KB, at most 0xFFFE), or 0xFFFF for a drive that is not mapped
   // (drive 0 = current, 1 = A).

@@ -96,8 +96,11 @@ void SyncFolder(int folder) {
 
 // Gives the temporary its name only where nothing at all has that name.
 int TakeName(int folder, const std::string& temp, const std::string& name) {
+  // A C library without the exclusive rename (the web toolchain's) goes to the link below.
+#ifdef RENAME_NOREPLACE
   if (::renameat2(folder, temp.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
   // A file system without the exclusive rename: a hard link is exclusive as well.
   if (::linkat(folder, temp.c_str(), folder, name.c_str(), 0) != 0) return errno;
   ::unlinkat(folder, temp.c_str(), 0);

@@ -1,6 +1,5 @@
 #include "platform/frame.h"
 
-#include <bit>
 #include <cstring>
 
 #include "platform/font.h"
@@ -26,9 +25,12 @@ constexpr PlaneSpread MakePlaneSpread() {
   PlaneSpread spread{};
   for (int p = 0; p < 4; ++p) {
     for (int value = 0; value < 256; ++value) {
-      std::array<uint8_t, 8> pixels{};
-      for (int bit = 0; bit < 8; ++bit) pixels[size_t(bit)] = uint8_t((value >> (7 - bit) & 1) << p);
-      spread.of[p][value] = std::bit_cast<uint64_t>(pixels);
+      // Byte `bit` of the word is the one memcpy puts at address `bit` on the
+      // little-endian machines we build for (x86, wasm). Shifts rather than std::bit_cast,
+      // which the web toolchain's library lacks.
+      uint64_t word = 0;
+      for (int bit = 0; bit < 8; ++bit) word |= uint64_t((value >> (7 - bit) & 1) << p) << (8 * bit);
+      spread.of[p][value] = word;
     }
   }
   return spread;

@@ -101,6 +101,13 @@ void Graphics::draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, u
     }
     return;
   }
+  if (!x_major && minor_delta == 0) {
+    if (first.x >= clip_x1_ && first.x <= clip_x2_ && i_from <= i_to) {
+      draw_column_px(first.x, int(first.y + i_from * major_step), int(major_step), int(i_to - i_from + 1),
+                     int(i_from % 16), colour, pattern);
+    }
+    return;
+  }
   for (int64_t i = i_from; i <= i_to; ++i) {
     if (!(pattern >> (15 - i % 16) & 1)) continue;
     // The minor coordinate is i * minor / major rounded to nearest: the pixels an
@@ -115,28 +122,72 @@ void Graphics::draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, u
   }
 }
 
-void Graphics::draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern) {
-  uint8_t solid[4];
-  SolidBytes(colour, solid);
+void Graphics::draw_column_px(int x, int y, int step, int count, int phase, uint8_t colour, uint16_t pattern) {
   const int page = video_.active_page();
-  bool changed = false;
-  for (int column = x1 / 8; column <= x2 / 8; ++column) {
-    const int from = std::max(x1, column * 8), to = std::min(x2, column * 8 + 7);
-    uint8_t mask = 0;
-    for (int x = from; x <= to; ++x) {
-      const int i = (phase + x - x1) % 16;
-      if (pattern >> (15 - i) & 1) mask |= uint8_t(0x80 >> (x % 8));
-    }
-    const size_t at = size_t(y) * kBytesPerRow + size_t(column);
+  const uint8_t bit = uint8_t(0x80 >> (x % 8));
+  const ptrdiff_t stride = ptrdiff_t(step) * kBytesPerRow;
+  const size_t start = size_t(y) * kBytesPerRow + size_t(x / 8);
+  uint8_t* const p0 = video_.plane(page, 0).data() + start;
+  uint8_t* const p1 = video_.plane(page, 1).data() + start;
+  uint8_t* const p2 = video_.plane(page, 2).data() + start;
+  uint8_t* const p3 = video_.plane(page, 3).data() + start;
+  const uint8_t s0 = colour & 1 ? bit : 0, s1 = colour & 2 ? bit : 0, s2 = colour & 4 ? bit : 0, s3 = colour & 8 ? bit : 0;
+  uint8_t differ = 0;
+  const auto put = [bit, &differ](uint8_t& byte, uint8_t set) {
+    differ |= (byte & bit) ^ set;
+    byte = uint8_t((byte & ~bit) | set);
+  };
+  // All four planes a row at a time, the pattern's bit tested once for them.
+  for (int i = 0; i < count; ++i) {
+    if (pattern != 0xFFFF && !(pattern >> (15 - (phase + i) % 16) & 1)) continue;
+    const ptrdiff_t at = i * stride;
+    put(p0[at], s0), put(p1[at], s1), put(p2[at], s2), put(p3[at], s3);
+  }
+  // As with single pixels: only a change of the picture asks a host to redraw.
+  if (differ) video_.touch();
+}
+
+void Graphics::draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern) {
+  const int first = x1 / 8, last = x2 / 8;
+  const int page = video_.active_page();
+  if (pattern == 0xFFFF && last - first > 1) {
+    uint8_t differ = 0;
     for (int p = 0; p < 4; ++p) {
-      uint8_t& byte = video_.plane(page, p)[at];
-      const uint8_t next = Merge(byte, solid[p], mask);
-      changed |= next != byte;
-      byte = next;
+      uint8_t* row = &video_.plane(page, p)[size_t(y) * kBytesPerRow];
+      const uint8_t solid = (colour >> p & 1) ? 0xFF : 0x00;
+      const uint8_t head = Merge(row[first], solid, SpanMask(x1 % 8, 7));
+      const uint8_t tail = Merge(row[last], solid, SpanMask(0, x2 % 8));
+      differ |= uint8_t((row[first] ^ head) | (row[last] ^ tail));
+      row[first] = head, row[last] = tail;
+      for (int column = first + 1; column < last; ++column) {
+        differ |= row[column] ^ solid;
+        row[column] = solid;
+      }
+    }
+    if (differ) video_.touch();
+    return;
+  }
+  // The pattern twice over, so that any 8 of its bits in a row start at one shift.
+  const uint32_t doubled = uint32_t(pattern) << 16 | pattern;
+  std::array<uint8_t, kBytesPerRow> masks;
+  for (int column = first; column <= last; ++column) {
+    const int from = std::max(x1, column * 8), to = std::min(x2, column * 8 + 7);
+    const int i = (phase + from - x1) % 16;
+    const uint8_t bits = uint8_t((doubled << i) >> 24);  // pixels from, from + 1, ... leftmost first
+    masks[size_t(column)] = uint8_t(bits >> (from % 8)) & SpanMask(from % 8, to % 8);
+  }
+  uint8_t differ = 0;
+  for (int p = 0; p < 4; ++p) {
+    uint8_t* row = &video_.plane(page, p)[size_t(y) * kBytesPerRow];
+    const uint8_t solid = (colour >> p & 1) ? 0xFF : 0x00;
+    for (int column = first; column <= last; ++column) {
+      const uint8_t next = Merge(row[column], solid, masks[size_t(column)]);
+      differ |= row[column] ^ next;
+      row[column] = next;
     }
   }
   // As with single pixels: only a change of the picture asks a host to redraw.
-  if (changed) video_.touch();
+  if (differ) video_.touch();
 }
 
 void Graphics::line(float x1, float y1, float x2, float y2, uint8_t colour, uint16_t pattern) {
@@ -150,9 +201,44 @@ void Graphics::box(float x1, float y1, float x2, float y2, uint8_t colour, uint1
   const int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
   const int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
   draw_line_px({left, a.y}, {right, a.y}, colour, pattern);
+  if (pattern == 0xFFFF && a.x != b.x) {
+    // Every side in one colour: the order they are drawn in leaves the same pixels.
+    draw_line_px({left, b.y}, {right, b.y}, colour, pattern);
+    draw_solid_sides_px(left, right, top, bottom, colour);
+    return;
+  }
   draw_line_px({b.x, bottom}, {b.x, top}, colour, pattern);
   draw_line_px({left, b.y}, {right, b.y}, colour, pattern);
   draw_line_px({a.x, bottom}, {a.x, top}, colour, pattern);
+}
+
+void Graphics::draw_solid_sides_px(int left, int right, int top, int bottom, uint8_t colour) {
+  top = std::max(top, clip_y1_), bottom = std::min(bottom, clip_y2_);
+  const bool left_in = left >= clip_x1_ && left <= clip_x2_, right_in = right >= clip_x1_ && right <= clip_x2_;
+  if (top > bottom || (!left_in && !right_in)) return;
+  if (!left_in || !right_in) {
+    draw_column_px(left_in ? left : right, top, 1, bottom - top + 1, 0, colour, 0xFFFF);
+    return;
+  }
+  // The right side's byte of a row and the left side's of the next lie side by side when
+  // the sides reach the row's ends: a row at a time, both sides touch few cache lines.
+  const int page = video_.active_page();
+  const uint8_t left_bit = uint8_t(0x80 >> (left % 8)), right_bit = uint8_t(0x80 >> (right % 8));
+  uint8_t differ = 0;
+  for (int p = 0; p < 4; ++p) {
+    uint8_t* row = video_.plane(page, p).data() + size_t(top) * kBytesPerRow;
+    const bool set = colour >> p & 1;
+    const uint8_t left_set = set ? left_bit : 0, right_set = set ? right_bit : 0;
+    for (int y = top; y <= bottom; ++y, row += kBytesPerRow) {
+      uint8_t& l = row[left / 8];
+      differ |= (l & left_bit) ^ left_set;
+      l = uint8_t((l & ~left_bit) | left_set);
+      uint8_t& r = row[right / 8];
+      differ |= (r & right_bit) ^ right_set;
+      r = uint8_t((r & ~right_bit) | right_set);
+    }
+  }
+  if (differ) video_.touch();
 }
 
 void Graphics::fill_row(int y, int x1, int x2, const uint8_t (&plane_bytes)[4]) {

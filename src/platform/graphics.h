@@ -70,6 +70,11 @@ class Graphics {
   bool inside_clip(int x, int y) const;
   // Plots pixel after pixel from `first` to `last`, pattern bit i on pixel i, clipped.
   void draw_line_px(PixelPoint first, PixelPoint last, uint8_t colour, uint16_t pattern);
+  // count pixels of column x from row y, step rows apart (1 or -1), the first taking
+  // pattern bit 15 - phase, a plane at a time.
+  void draw_column_px(int x, int y, int step, int count, int phase, uint8_t colour, uint16_t pattern);
+  // Columns left and right (left < right) from row top to row bottom, solid, clipped.
+  void draw_solid_sides_px(int left, int right, int top, int bottom, uint8_t colour);
   // Pixels x1..x2 of row y in the pattern, x1 taking pattern bit 15 - phase, a byte at a time.
   void draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern);
   // Pixels x1..x2 of row y take the 8-pixel plane bytes (planes 0-3) of their byte column.

@@ -22,6 +22,29 @@ PlaneRows Planes(Video& video, int page) {
   return rows;
 }
 
+// Blocks a byte wide or less, the cursor and the markers among them: each row of a
+// plane is one byte of the image over at most two bytes of the screen.
+void PutNarrowBlock(const PlaneRows& planes, PixelPoint p, int width, int height, const uint8_t* at,
+                    bool exclusive_or) {
+  const int shift = p.x % 8;
+  const uint16_t mask = uint16_t(uint16_t(0xFFFF << (16 - width)) >> shift);
+  const uint8_t mask_first = uint8_t(mask >> 8), mask_second = uint8_t(mask);
+  for (size_t y = size_t(p.y); y < size_t(p.y + height); ++y) {
+    const size_t column = y * kBytesPerRow + size_t(p.x / 8);
+    for (uint8_t* plane : planes) {
+      const uint16_t bits = uint16_t(uint16_t(*at++ << 8) >> shift) & mask;
+      uint8_t* row = plane + column;
+      if (exclusive_or) {
+        row[0] ^= uint8_t(bits >> 8);
+        if (mask_second) row[1] ^= uint8_t(bits);
+      } else {
+        row[0] = Merge(row[0], uint8_t(bits >> 8), mask_first);
+        if (mask_second) row[1] = Merge(row[1], uint8_t(bits), mask_second);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 size_t Graphics::block_size(int width_px, int height_px) {
@@ -60,6 +83,11 @@ bool Graphics::put_block(float x, float y, std::span<const uint8_t> block, PutMo
   const size_t row_bytes = RowBytes(width);
   const bool exclusive_or = mode == PutMode::Xor;
   const uint8_t* at = block.data() + kHeaderBytes;
+  if (width <= 8) {
+    PutNarrowBlock(planes, p, width, height, at, exclusive_or);
+    video_.touch();
+    return true;
+  }
   for (size_t y = size_t(p.y); y < size_t(p.y + height); ++y) {
     for (uint8_t* plane : planes) {
       WriteBits(plane + y * kBytesPerRow, p.x, width, at, exclusive_or);

@@ -63,6 +63,7 @@ void Mouse::reset() {
   x_ = (ranges.x_max + 1) / 2;
   y_ = (ranges.y_max + 1) / 2;
   press_counts_ = {};
+  wheel_notches_ = 0;
   masks_ = kArrow;
   hot_x_ = 0;
   hot_y_ = 0;
@@ -89,6 +90,11 @@ int Mouse::presses(MouseButtonId button) {
   follow_mode();
   const auto index = static_cast<size_t>(button);
   return std::exchange(press_counts_[index], 0);
+}
+
+int Mouse::wheel_turned() {
+  host_.poll(PollKind::Mouse);
+  return std::exchange(wheel_notches_, 0);
 }
 
 void Mouse::set_x_range(int min, int max) {
@@ -127,6 +133,8 @@ void Mouse::set_button(MouseButtonId button, bool down) {
   if (down && !was_down) ++press_counts_[static_cast<size_t>(button)];
   buttons_ = down ? (buttons_ | bit) : (buttons_ & ~bit);
 }
+
+void Mouse::turn_wheel(int notches_toward_user) { wheel_notches_ += notches_toward_user; }
 
 void Mouse::move_to_screen_pixel(double px, double py) {
   follow_mode();

@@ -34,10 +34,14 @@ class Mouse {
   void set_x_range(int min, int max);           // (7)
   void set_y_range(int min, int max);           // (8)
   void set_graphics_pointer(int hot_x, int hot_y, const std::array<uint16_t, 32>& masks);  // (9)
+  // The wheel, as wheel drivers report it: notches turned since the last call, toward
+  // the user (down the page) counting positive; resets the count.
+  int wheel_turned();
 
   // Host side.
   void move_to(int x, int y);  // clamped to the ranges
   void set_button(MouseButtonId button, bool down);
+  void turn_wheel(int notches_toward_user);
   // Driver position for a point on the 640 x 350 picture of the current screen.
   void move_to_screen_pixel(double px, double py);
 
@@ -62,6 +66,7 @@ class Mouse {
   int x_min_ = 0, x_max_ = 639, y_min_ = 0, y_max_ = 199;
   uint16_t buttons_ = 0;
   std::array<int, 3> press_counts_{};
+  int wheel_notches_ = 0;
   std::array<uint16_t, 32> masks_{};
   int hot_x_ = 0, hot_y_ = 0;
 };

@@ -40,7 +40,7 @@ TEST(FileSizeLimit, WritesFailWithTheirMessageAndLeaveNothingBehind) {
       {"a save", kChanged + "key F3\ntype NEW\nkey Enter\n", 1000, 0, ""},
       {"a print", kChanged + "key F10\nkey P\n", 1000, 0, ""},
       {"the settings", "key S\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey P\n", 10, 0, ""},
-      {"the rescue copy", kChanged + "signal term\n", 1000, 1, "could not be written"},
+      {"the rescue copy", kChanged + "signal term\n", 1000, 4, "could not be written"},
   };
   for (const Case& c : cases) {
     TempFolder folder, state;  // the rescue copy's last resort, kept out of the user's own

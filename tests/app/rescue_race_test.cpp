@@ -67,7 +67,7 @@ TEST(RescueRace, TwoProgramsEndedTogetherNeverShareACopy) {
       int status = 0;
       ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
       const std::string said = side.read("out" + std::to_string(i));
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ": " << said;
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status << ": " << said;
       std::smatch found;
       ASSERT_TRUE(std::regex_search(said, found, std::regex("written to (.*RESCUE0[12]\\.KTR)"))) << said;
       named.insert(found[1]);

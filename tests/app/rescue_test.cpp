@@ -45,7 +45,7 @@ void ExpectRescueOf(const host::ScriptRun& run, const std::string& bytes, const 
 TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) {
   TempFolder drive;
   const host::ScriptRun first = RunOnDrive(drive, kChanged + "signal term\nkey L\n");
-  EXPECT_EQ(first.exit_code, 0);
+  EXPECT_EQ(first.exit_code, 143);
   EXPECT_THAT(first.message, HasSubstr("ended by SIGTERM"));
   EXPECT_THAT(first.message, HasSubstr((drive.path() / "RESCUE01.KTR").string()));
   ExpectRescueOf(first, drive.read("RESCUE01.KTR"), "RESCUE01");
@@ -55,7 +55,7 @@ TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) 
   std::filesystem::permissions(drive.path() / "RESCUE02.KTR", std::filesystem::perms::owner_read);
   const std::string earlier = drive.read("RESCUE01.KTR");
   const host::ScriptRun second = RunOnDrive(drive, kChanged + "key Down\nkey L\nsignal hup\n");
-  EXPECT_EQ(second.exit_code, 0);
+  EXPECT_EQ(second.exit_code, 129);
   EXPECT_THAT(second.message, HasSubstr("ended by SIGHUP"));
   ExpectRescueOf(second, drive.read("RESCUE03.KTR"), "RESCUE03");
   EXPECT_EQ(drive.read("RESCUE01.KTR"), earlier);
@@ -66,11 +66,17 @@ TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) 
 // Ctrl-C in a run without a window ends it as SIGTERM does; and a signal on the last
 // line is the run's end, not a finished script.
 TEST(RescueCopy, AnInterruptOrASignalOnTheLastLineStillWritesTheCopy) {
-  for (const auto& [line, name] : {std::pair{"signal int\n", "SIGINT"}, std::pair{"signal term", "SIGTERM"},
-                                   std::pair{"signal hup\n", "SIGHUP"}}) {
+  struct Case {
+    const char* line;
+    const char* name;
+    int status;  // 128 + the signal, as a shell reports an end by it
+  };
+  for (const Case& c : {Case{"signal int\n", "SIGINT", 130}, Case{"signal term", "SIGTERM", 143},
+                        Case{"signal hup\n", "SIGHUP", 129}}) {
+    const std::string line = c.line, name = c.name;
     TempFolder drive;
     const host::ScriptRun run = RunOnDrive(drive, kChanged + line);
-    EXPECT_EQ(run.exit_code, 0) << line;
+    EXPECT_EQ(run.exit_code, c.status) << line;
     EXPECT_THAT(run.message, HasSubstr(std::string("ended by ") + name));
     ExpectRescueOf(run, drive.read("RESCUE01.KTR"), "RESCUE01");
   }
@@ -80,7 +86,7 @@ TEST(RescueCopy, WithNothingToLoseTheRunEndsAtOnceAndWritesNothing) {
   for (const std::string& before : {std::string(), NewDrawingKeys()}) {
     TempFolder drive;
     const host::ScriptRun run = RunOnDrive(drive, before + "signal term\nkey N\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 143);
     EXPECT_EQ(run.message, "");
     EXPECT_TRUE(std::filesystem::is_empty(drive.path())) << before;
   }
@@ -127,7 +133,7 @@ TEST(RescueCopy, ANameTakenByAnythingIsPassedOver) {
     TempFolder drive;
     k.take(drive / "RESCUE01.KTR", outside.path());
     const host::ScriptRun run = RunOnDrive(drive, kChanged + "signal term\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 143);
     EXPECT_THAT(run.message, HasSubstr((drive.path() / "RESCUE02.KTR").string()));
     ExpectRescueOf(run, drive.read("RESCUE02.KTR"), "RESCUE02");
     EXPECT_TRUE(std::filesystem::is_symlink(drive / "RESCUE01.KTR") ||
@@ -173,7 +179,7 @@ TEST(RescueCopy, WhenNoNameIsFreeAnywhereTheRunSaysTheDrawingIsLost) {
     drive.write(name, "taken");
   }
   const host::ScriptRun run = RunOnDrive(drive, kChanged + "signal term\n");
-  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.exit_code, 4) << "apart from 1, a bad option";
   EXPECT_THAT(run.message, HasSubstr("could not be written"));
 }
 

@@ -68,32 +68,38 @@ TEST(CodeEntry, GivesTheTypedBytesOrNothingForAnUnchangedValue) {
 }
 
 // The file cannot hold a carriage return or the end-of-file mark: either would split or cut
-// the value and shift the settings after it.
-TEST(CodeEntry, RefusesTheBytesTheFileCannotHoldAndLetsTheUserMendThem) {
+// the value and shift the settings after it. The refused digits leave the field, so the next
+// digit starts a new number instead of joining them (13 then 2 must not give 132).
+TEST(CodeEntry, RefusesTheBytesTheFileCannotHoldAndTakesTheirDigitsOff) {
   for (const std::string bad : {"13", "26"}) {
     SCOPED_TRACE(bad);
     Typed t = Type(Keys("27," + bad, ','));
     EXPECT_EQ(t.effects.back(), CodeEntryEffect::Refused);
-    EXPECT_EQ(t.entry.typed, "27," + bad);
+    EXPECT_EQ(t.entry.typed, "27,");
     EXPECT_EQ(t.entry.codes, "\x1B");
-    EXPECT_EQ(CodeEntryKey(t.entry, kEnter), CodeEntryEffect::Refused);
-    EXPECT_EQ(CodeEntryKey(t.entry, kBackspace), CodeEntryEffect::Echo);
-    EXPECT_EQ(CodeEntryKey(t.entry, '4'), CodeEntryEffect::Echo);
+    EXPECT_EQ(CodeEntryKey(t.entry, '2'), CodeEntryEffect::Echo);
     EXPECT_EQ(CodeEntryKey(t.entry, kEnter), CodeEntryEffect::Done);
-    EXPECT_EQ(t.entry.codes, std::string("\x1B") + char((bad[0] - '0') * 10 + 4));
+    EXPECT_EQ(t.entry.codes, "\x1B\x02");
+
+    t = Type(Keys(bad));
+    EXPECT_EQ(t.effects.back(), CodeEntryEffect::Refused);
+    EXPECT_EQ(CodeEntryEcho(t.entry), std::string(kCodeEntryWidth, ' '));
+    EXPECT_EQ(CodeEntryKey(t.entry, kEnter), CodeEntryEffect::Done);
+    EXPECT_EQ(t.entry.codes, "");
   }
 }
 
-TEST(CodeEntry, EchoesWithAWipingBlankAndStopsAtTheRightEdge) {
+// The field ends in column 77, inside the inner frame whose edge is column 78.
+TEST(CodeEntry, EchoesWithWipingBlanksAndStopsInsideTheFrame) {
   Typed t = Type({'2', '7', kBackspace});
   EXPECT_EQ(t.effects, (std::vector<CodeEntryEffect>{CodeEntryEffect::Echo, CodeEntryEffect::Echo,
                                                      CodeEntryEffect::Echo}));
-  EXPECT_EQ(CodeEntryEcho(t.entry), "2 ");
+  EXPECT_EQ(CodeEntryEcho(t.entry), "2" + std::string(kCodeEntryWidth - 1, ' '));
   EXPECT_EQ(CodeEntryNumber(t.entry), 2);
 
-  const std::string full = "100,101,102,103,104,105,1";  // columns 56 to 80
-  ASSERT_EQ(kCodeEntryColumn + full.size() - 1, 80u);
-  t = Type(Chars(full + "0,7"));
+  const std::string full = "255,255,255,255,255,25";  // columns 56 to 77
+  ASSERT_EQ(kCodeEntryColumn + full.size() - 1, 77u);
+  t = Type(Chars(full + "5,7"));
   EXPECT_EQ(t.entry.typed, full);
   EXPECT_EQ(CodeEntryEcho(t.entry), full);
   EXPECT_EQ(CodeEntryKey(t.entry, ','), CodeEntryEffect::Ignored);

@@ -152,26 +152,29 @@ TEST(SetupScreen, KeepsWhatTheUserChoseForThisRunOrInTheFile) {
   }
 }
 
-TEST(SetupScreen, RefusesThirteenAndTwentySixWithAShortTone) {
+TEST(SetupScreen, RefusesThirteenAndTwentySixWithAShortToneAndTakesThemOff) {
   SetupBench b;
-  // 13 and 26 cannot be closed by a comma or by Enter; 14 then can.
-  b.type("13,\r\b4,26\r\b\b\b\r\r\r\rT");
+  Screen refused;
+  // The refused 13 leaves the field, so the 2 after it starts a new number.
+  b.type("13,").snapshot(refused).type("2\b14,26\r\b\r\r\r\rT");
   EXPECT_TRUE(b.run());
+  EXPECT_EQ(refused.bytes[8].substr(55, 22), std::string(22, ' '));
   EXPECT_EQ(b.stored().SpacingCodes, "\x0E");
-  ASSERT_EQ(b.host.tones.size(), 3u);
+  ASSERT_EQ(b.host.tones.size(), 2u);
   for (const auto& tone : b.host.tones) EXPECT_EQ(tone, std::make_pair(2000.0, 1.0));
 }
 
-TEST(SetupScreen, StopsTheTypingAtTheRightEdge) {
+TEST(SetupScreen, StopsTheTypingInsideTheInnerFrame) {
   SetupBench b;
   Screen typed;
   std::string ones;
   for (int i = 0; i < 20; ++i) ones += "1,";
   b.type("\r\r" + ones).snapshot(typed).type("\r\rT");
   EXPECT_TRUE(b.run());
-  EXPECT_EQ(typed.bytes[11].substr(55), ones.substr(0, 25));
+  EXPECT_EQ(typed.bytes[11].substr(55, 22), ones.substr(0, 22));
+  EXPECT_EQ(typed.bytes[11].substr(77), std::string("\xBA \xBA")) << "both frames' right edges stand";
   EXPECT_EQ(typed.bytes[12].substr(0, 3), std::string("\xBA \xBA")) << "nothing ran into the next row";
-  EXPECT_EQ(b.stored().Pin9Codes, std::string(13, '\x01'));
+  EXPECT_EQ(b.stored().Pin9Codes, std::string(11, '\x01') + '\0');
 }
 
 TEST(SetupScreen, ALongLineFromTheFileShowsWhatFitsAndStaysAsItWas) {
@@ -182,10 +185,10 @@ TEST(SetupScreen, ALongLineFromTheFileShowsWhatFitsAndStaysAsItWas) {
   b.type("\x1b").snapshot(shown).type("N\rT");
   EXPECT_TRUE(b.run());
   for (int row : {8, 9}) {
-    const std::string text = shown.bytes[row - 1].substr(kCodeEntryColumn - 1);
+    const std::string text = shown.bytes[row - 1].substr(kCodeEntryColumn - 1, kCodeEntryWidth);
     EXPECT_EQ(text.substr(0, 6), "27,27,") << row;
-    EXPECT_EQ(text.size(), kCodeEntryWidth) << row;
     EXPECT_EQ(text.substr(kCodeEntryWidth - 3), "...") << row;
+    EXPECT_EQ(shown.bytes[row - 1].substr(77), std::string("\xBA \xBA")) << row << ": inside the inner frame";
   }
   EXPECT_EQ(shown.bytes[9].substr(0, 3), std::string("\xBA \xBA")) << "nothing ran into the next row";
   EXPECT_EQ(b.stored().SpacingCodes, longest);

@@ -48,6 +48,16 @@ TEST_F(MouseTest, PressCountersCountDownChangesAndEachReadResetsItsOwn) {
   EXPECT_EQ(host.polls, std::vector<PollKind>(6, PollKind::Mouse));
 }
 
+TEST_F(MouseTest, TheWheelAddsUpNotchesUntilReadAndResetForgetsThem) {
+  mouse.turn_wheel(2);
+  mouse.turn_wheel(-3);
+  EXPECT_EQ(mouse.wheel_turned(), -1);
+  EXPECT_EQ(mouse.wheel_turned(), 0);
+  mouse.turn_wheel(4);
+  mouse.reset();
+  EXPECT_EQ(mouse.wheel_turned(), 0);
+}
+
 TEST_F(MouseTest, GraphicsScreenLimitsClampThePointerToTheDrawingArea) {
   video.set_mode(VideoMode::Ega640x350);
   mouse.reset();

@@ -27,6 +27,9 @@ TEST(LineLengthText, ShowsFeetAndInchesOrInches) {
       {"\"", 1.0625f, 0, " 1.062\""},  // thousandths, a half to the even neighbour
       {"\"", 1.1875f, 0, " 1.188\""},
       {"\"", 0.0004f, 0, " 0\""},
+      // The same length on the other kind of scale, one after the other.
+      {"\"", 24, 0, " 24\""},
+      {"'", 24, 0, " 2' 0\""},
   };
   for (const Case& c : cases) {
     Scale scale;

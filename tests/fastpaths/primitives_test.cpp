@@ -1,4 +1,4 @@
-// Filled boxes, block images and the tiled fill against pixel-at-a-time versions, at
+// Filled boxes, rows and columns of lines, block images wide and narrow and the tiled fill against pixel-at-a-time versions, at
 // random places, sizes, clips, colours and tiles, on both pages.
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(Primitives, RowsOfLinesAndBoxesMatchPixelAtATime) {
     // Ends past the clip and off the screen too.
     const int x1 = int(random() % 800) - 80, x2 = int(random() % 800) - 80, y = int(random() % 370) - 10;
     const uint8_t colour = uint8_t(random() % 16);
-    const uint16_t pattern = uint16_t(random());
+    const uint16_t pattern = round % 3 == 0 ? 0xFFFF : uint16_t(random());
     const uint64_t before = s.fast.generation();
     s.g.line(float(x1), float(y), float(x2), float(y), colour, pattern);
     const int left = std::min(x1, x2);
@@ -75,6 +75,32 @@ TEST(Primitives, RowsOfLinesAndBoxesMatchPixelAtATime) {
     }
     ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
     // A host redraws only when the picture changed.
+    EXPECT_EQ(s.fast.generation() != before, changed) << "round " << round;
+  }
+}
+
+// Vertical lines go up or down: with equal x the second point is drawn first.
+TEST(Primitives, ColumnsOfLinesMatchPixelAtATime) {
+  std::mt19937 random(31);
+  Screens s(random);
+  for (int round = 0; round < 400; ++round) {
+    const Rect clip = RandomRect(random);
+    s.g.set_clip(clip.x1, clip.y1, clip.x2, clip.y2);
+    const int x = int(random() % 660) - 10, y1 = int(random() % 450) - 50, y2 = int(random() % 450) - 50;
+    const uint8_t colour = uint8_t(random() % 16);
+    const uint16_t pattern = round % 3 == 0 ? 0xFFFF : uint16_t(random());
+    const uint64_t before = s.fast.generation();
+    s.g.line(float(x), float(y1), float(x), float(y2), colour, pattern);
+    const int step = y1 >= y2 ? 1 : -1;
+    bool changed = false;
+    for (int i = 0; i <= std::abs(y1 - y2); ++i) {
+      const int y = y2 + i * step;
+      const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+      if (!inside || !(pattern >> (15 - i % 16) & 1)) continue;
+      changed |= s.slow.pixel(0, x, y) != colour;
+      s.slow.set_pixel(0, x, y, colour);
+    }
+    ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
     EXPECT_EQ(s.fast.generation() != before, changed) << "round " << round;
   }
 }
@@ -98,6 +124,61 @@ TEST(Primitives, BlockGetAndPutMatchPixelAtATime) {
     ASSERT_TRUE(s.g.put_block(float(x), float(y), block, exclusive_or ? PutMode::Xor : PutMode::Replace));
     exact::PutBlock(s.slow, page, x, y, block, exclusive_or);
     ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round << (exclusive_or ? " xor" : " replace");
+  }
+}
+
+// Sides in order: on y1 left to right, on x2 bottom to top, on y2, on x1; each pattern
+// starts afresh.
+TEST(Primitives, BoxesMatchPixelAtATime) {
+  std::mt19937 random(41);
+  Screens s(random);
+  for (int round = 0; round < 300; ++round) {
+    const Rect clip = RandomRect(random);
+    s.g.set_clip(clip.x1, clip.y1, clip.x2, clip.y2);
+    const Rect box = round % 4 == 0 ? Rect{0, 0, kScreenWidthPx - 1, kScreenHeightPx - 17} : RandomRect(random);
+    const bool flip = random() % 2;
+    const int x1 = flip ? box.x2 : box.x1, x2 = flip ? box.x1 : box.x2, y1 = box.y1, y2 = box.y2;
+    const uint8_t colour = uint8_t(random() % 16);
+    const uint16_t pattern = round % 2 == 0 ? 0xFFFF : uint16_t(random());
+    const uint64_t before = s.fast.generation();
+    s.g.box(float(x1), float(y1), float(x2), float(y2), colour, pattern);
+    bool changed = false;
+    const auto side = [&](int x, int y, int dx, int dy, int length) {
+      for (int i = 0; i <= length; ++i, x += dx, y += dy) {
+        const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+        if (!inside || !(pattern >> (15 - i % 16) & 1)) continue;
+        changed |= s.slow.pixel(0, x, y) != colour;
+        s.slow.set_pixel(0, x, y, colour);
+      }
+    };
+    const int left = std::min(x1, x2), width = std::abs(x1 - x2), height = y2 - y1;
+    side(left, y1, 1, 0, width);
+    side(x2, y2, 0, -1, height);
+    side(left, y2, 1, 0, width);
+    side(x1, y2, 0, -1, height);
+    ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << "round " << round;
+    EXPECT_EQ(s.fast.generation() != before, changed) << "round " << round;
+  }
+}
+
+// Blocks a byte wide or less (the cursor and the markers) at every place within a byte
+// and against the right edge, padding bits set, in both modes.
+TEST(Primitives, NarrowBlocksMatchPixelAtATime) {
+  std::mt19937 random(37);
+  Screens s(random);
+  for (int width = 1; width <= 8; ++width) {
+    for (const int x : {0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 300, 636, kScreenWidthPx - width}) {
+      for (const bool exclusive_or : {true, false}) {
+        const int height = 1 + int(random() % 8), y = int(random() % (kScreenHeightPx - height));
+        std::vector<uint8_t> block(Graphics::block_size(width, height));
+        block[0] = uint8_t(width), block[2] = uint8_t(height);
+        for (size_t i = 4; i < block.size(); ++i) block[i] = uint8_t(random());
+        if (x + width > kScreenWidthPx) continue;
+        ASSERT_TRUE(s.g.put_block(float(x), float(y), block, exclusive_or ? PutMode::Xor : PutMode::Replace));
+        exact::PutBlock(s.slow, 0, x, y, block, exclusive_or);
+        ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << width << " px at " << x << (exclusive_or ? ", xor" : "");
+      }
+    }
   }
 }
 

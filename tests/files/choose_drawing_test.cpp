@@ -7,6 +7,7 @@ namespace kestrand::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const std::string kOpenPicker = "key L\nwait 100\n";
@@ -58,6 +59,36 @@ TEST(ChooseDrawing, WalksIntoDirectoriesByPickTypedNameOrPathAndQuitBringsBackTh
   EXPECT_EQ(quit.pc->dos.current_directory(), "C:\\");
   const auto stayed = RunOnDrive(f.c, kOpenPicker + "type w\nkey Left\ntype [work]\nkey Enter\nwait 100\nkey Esc\n");
   EXPECT_EQ(stayed.pc->dos.current_directory(), "C:\\WORK") << "until QUIT";
+}
+
+// A name ending in a backslash, or a drive and colon, is a folder: it never gets the
+// extension, so it is reached whether or not its name has a dot.
+TEST(ChooseDrawing, TypedFoldersAreReachedWithoutADot) {
+  Folders f;
+  f.c.write("WORK/NOTES.TXT", "a folder must hold a file to be gone to");
+  TempFolder d;
+  d.write("DESK.KTR", HandMadeFile());
+  host::Options options;
+  options.drives.emplace_back('D', d.path().string());
+  struct Case {
+    const char* typed;
+    const char* directory;
+  };
+  const Case cases[] = {
+      {"c:\\work\\", " C:\\WORK "},
+      {"c:\\work\\plans\\", " C:\\WORK\\PLANS "},
+      {"work\\", " C:\\WORK "},
+      {"d:\\", " D:\\ "},
+      {"d:", " D:\\ "},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    const auto run = RunOnDrive(f.c, kOpenPicker + "type " + k.typed + "\nkey Enter\nwait 100\n", {}, options);
+    EXPECT_THAT(TextRow(run.pc->video, 6), HasSubstr(k.directory));
+    EXPECT_THAT(TextRow(run.pc->video, 8), Not(HasSubstr("ROOM.KTR"))) << "the picker shows the folder";
+  }
+  const auto loaded = RunOnDrive(f.c, kOpenPicker + "type d:\nkey Enter\nwait 100\nkey Enter\n", {}, options);
+  EXPECT_THAT(Row25(loaded), StartsWith("  20\"              DESK   "));
 }
 
 TEST(ChooseDrawing, RefusalsGoBackToTheMenuAfterTheirNotice) {

@@ -67,6 +67,10 @@ TEST(FileNames, NormalisedWithTheExtensionRuleAndDeleteRequests) {
   EXPECT_EQ(DeleteRequest("OLD.DRW/D"), "OLD.DRW");
   EXPECT_EQ(DeleteRequest("PLAN"), std::nullopt);
   EXPECT_EQ(DeleteRequest("/"), std::nullopt);
+  EXPECT_EQ(TypedFolder("D:"), "D:\\");
+  EXPECT_EQ(TypedFolder("C:\\WORK\\"), "C:\\WORK\\");
+  EXPECT_EQ(TypedFolder("PLAN"), std::nullopt);
+  EXPECT_EQ(TypedFolder("C:\\WORK\\PLAN"), std::nullopt);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(ListDirectory, FilesAndPlainSubdirectoriesSortedByCharacterCodes) {
   EXPECT_THAT(ListDirectory(dos, "*.KTR", true), ElementsAre("[..]", "[OLD]"));
 }
 
-TEST(PickerMove, ArrowsWrapInRowsAndColumnsAndPagesGoAScreenful) {
+TEST(PickerMove, ArrowsWrapInRowsAndColumnsPagesGoAScreenfulHomeAndEndToTheEnds) {
   using namespace keys;
   struct Case {
     int index, count;
@@ -45,7 +45,7 @@ TEST(PickerMove, ArrowsWrapInRowsAndColumnsAndPagesGoAScreenful) {
       {2, 12, kDown, 7},    {7, 12, kDown, 2},    {10, 12, kDown, 0},    // past the end: the top
       {3, 200, kPgDn, 73},  {190, 200, kPgDn, 195}, {153, 200, kPgDn, 198},
       {73, 200, kPgUp, 3},  {40, 200, kPgUp, 0},  {0, 0, kDown, 0},      // an empty list
-      {5, 12, kEnter, 5},
+      {5, 12, kEnter, 5},   {137, 200, kHome, 0}, {3, 200, kEnd, 199},  {0, 0, kEnd, 0},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(PickerMove(k.index, k.count, k.key), k.expected) << k.index << " of " << k.count << " key " << k.key.code();
@@ -54,6 +54,30 @@ TEST(PickerMove, ArrowsWrapInRowsAndColumnsAndPagesGoAScreenful) {
   EXPECT_EQ(PickerTopRow(0, 70), 1);
   EXPECT_EQ(PickerTopRow(5, 24), 4);
   EXPECT_EQ(PickerTopRow(5, 90), 5);
+}
+
+// 200 entries are 40 rows; 14 show at a time, so the view's top goes from 0 to 26.
+TEST(PickerScroll, TheWheelMovesTheViewByRowsAndTheSelectionStaysInIt) {
+  struct Case {
+    PickerView view;
+    int count, rows;
+    PickerView expected;
+  };
+  const Case cases[] = {
+      {{0, 2}, 200, 1, {1, 7}},      // off the top: onto the new top row, same column
+      {{0, 37}, 200, 3, {3, 37}},    // still in view: stays
+      {{0, 2}, 200, 100, {26, 132}}, // not past the last row
+      {{26, 199}, 200, -2, {24, 189}},
+      {{3, 17}, 200, -5, {0, 17}},   // not above the first
+      {{0, 3}, 12, 1, {0, 3}},       // all in view: nothing moves
+      {{0, 0}, 0, 1, {0, 0}},
+      {{26, 197}, 198, -1, {25, 192}},
+  };
+  for (const Case& k : cases) {
+    const PickerView got = PickerScroll(k.view, k.count, k.rows);
+    EXPECT_EQ(got, k.expected) << k.view.top_row << "/" << k.view.index << " of " << k.count << " by " << k.rows
+                               << ": " << got.top_row << "/" << got.index;
+  }
 }
 
 // The picker on the real program, reached from the opening menu.
@@ -91,9 +115,49 @@ TEST(FilePicker, AFolderNameTooLongForThePanelEndsInAnEllipsisInsideTheFrame) {
   EXPECT_THAT(TextRow(run.pc->video, 7), ::testing::StartsWith("\u2551 "));
 }
 
-TEST(FilePicker, AnEmptyFolderStillTakesATypedName) {
+TEST(FilePicker, TheWheelScrollsByRowsAndHomeAndEndGoToTheEnds) {
   TempFolder c;
+  for (int i = 1; i <= 80; ++i) c.write("D" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".KTR", "");
+  auto run = testing::RunOnDrive(c, kOpenPicker + "wheel down 2\nwait 100\n");
+  EXPECT_THAT(TextRow(run.pc->video, 8), HasSubstr("D11.KTR"));
+  EXPECT_THAT(TextRow(run.pc->video, 7), HasSubstr("\u2191 PgUp more"));
+  EXPECT_THAT(TextRow(run.pc->video, 22), HasSubstr("? D11.KTR")) << "the selection stays in view";
+  run = testing::RunOnDrive(c, kOpenPicker + "wheel down 9\nwait 100\nwheel up\nwait 100\n");
+  EXPECT_THAT(TextRow(run.pc->video, 8), HasSubstr("D06.KTR")) << "no further than the last row";
+  run = testing::RunOnDrive(c, kOpenPicker + "key End\n");
+  EXPECT_THAT(TextRow(run.pc->video, 22), HasSubstr("? D80.KTR"));
+  EXPECT_THAT(TextRow(run.pc->video, 21), HasSubstr("D80.KTR"));
+  run = testing::RunOnDrive(c, kOpenPicker + "key End\nkey Home\n");
+  EXPECT_THAT(TextRow(run.pc->video, 22), HasSubstr("? D01.KTR"));
+  EXPECT_THAT(TextRow(run.pc->video, 8), HasSubstr("D01.KTR"));
+}
+
+// Host names DOS cannot hold are left out of every listing; the picker says how many
+// drawings and folders went missing that way, so the user knows where to look.
+TEST(FilePicker, SaysHowManyHostFilesItCannotShowAndWhy) {
+  TempFolder c;
+  c.write("PLAN.KTR", "");
+  for (const char* name : {"kitchen plan.ktr", "livingroom.KTR", "notes with blanks.txt", ".hidden.ktr"}) c.write(name, "");
+  std::filesystem::create_directory(c / "old plans");
   auto run = testing::RunOnDrive(c, kOpenPicker);
+  EXPECT_THAT(TextRow(run.pc->video, 7), HasSubstr("3 not shown: host names DOS cannot hold (over 8.3, blanks)"));
+  EXPECT_THAT(TextRow(run.pc->video, 8), HasSubstr("PLAN.KTR"));
+  TempFolder plain;
+  plain.write("PLAN.KTR", "");
+  run = testing::RunOnDrive(plain, kOpenPicker);
+  EXPECT_THAT(TextRow(run.pc->video, 7), ::testing::Not(HasSubstr("not shown")));
+}
+
+TEST(FilePicker, AnEmptyFolderSaysSoAndStillTakesATypedName) {
+  TempFolder c;
+  std::filesystem::create_directory(c / "EMPTY");
+  c.write("EMPTY/NOTES.TXT", "");
+  auto run = testing::RunOnDrive(c, kOpenPicker + "type empty\\\nkey Enter\nwait 100\n");
+  EXPECT_THAT(TextRow(run.pc->video, 8), HasSubstr("[..]"));
+  EXPECT_THAT(TextRow(run.pc->video, 9), HasSubstr("This folder holds no drawings and no folders."));
+  std::filesystem::remove_all(c / "EMPTY");
+  run = testing::RunOnDrive(c, kOpenPicker);
+  EXPECT_THAT(TextRow(run.pc->video, 8), HasSubstr("This folder holds no drawings and no folders."));
   EXPECT_THAT(TextRow(run.pc->video, 22), HasSubstr("FILE TO LOAD (no ext.)? "));
   EXPECT_THAT(TextRow(run.pc->video, 23), HasSubstr("Type name and follow with `/D' to delete file."));
   run = testing::RunOnDrive(c, kOpenPicker + "key Enter\ntype plan\nkey Enter\n");

@@ -81,11 +81,50 @@ TEST(Executable, HeadlessRunOfTheProgramEndsWhenItWaitsForAKeyAndLeavesTheFiles)
 
 // Each is refused with a message naming it before the program starts, so nothing of the
 // run is written (the text dump given beside each would be).
+// The dynamic loader's list of what the executable needs at start-up, without running it.
+std::string LibrariesAtStartUp() {
+  std::string listed;
+  std::FILE* pipe = popen("LD_TRACE_LOADED_OBJECTS=1 '" KESTRAND_BINARY "'", "r");
+  if (!pipe) return listed;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) listed.append(buffer, n);
+  pclose(pipe);
+  return listed;
+}
+
+// Cairo comes in with the first print to a PDF; without the module beside the
+// executable such a print fails with the reason, and the run goes on.
+TEST(Executable, OpensThePageRendererOnlyForAPrintToAPage) {
+  const std::string listed = LibrariesAtStartUp();
+  ASSERT_THAT(listed, HasSubstr("libc.so"));
+  EXPECT_THAT(listed, ::testing::Not(HasSubstr("libcairo")));
+  EXPECT_THAT(listed, ::testing::Not(HasSubstr("libSDL2")));
+
+  TempFolder folder;
+  folder.write("print.txt", testing::NewDrawingKeys() + "key L\nkey F10\nkey P\n");
+  const Outcome printed = Kestrand(folder, "--headless --script print.txt --printer out.pdf");
+  EXPECT_EQ(printed.status, 0) << printed.output;
+  EXPECT_EQ(folder.read("out.pdf").substr(0, 5), "%PDF-");
+
+  std::filesystem::copy_file(KESTRAND_BINARY, folder.path() / "kestrand");
+  const std::string alone = "cd '" + folder.path().string() +
+                            "' && ./kestrand --headless --script print.txt --printer alone.pdf --text screen.txt 2>&1";
+  std::FILE* pipe = popen(alone.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) said.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << said;
+  EXPECT_THAT(said, HasSubstr("cannot open the page renderer"));
+  EXPECT_FALSE(folder.exists("alone.pdf"));
+  EXPECT_TRUE(folder.exists("screen.txt"));
+}
+
 TEST(Executable, CommandLineGapsAreRefusedBeforeTheRun) {
   TempFolder folder;
   folder.write("run.txt", "key N\n");
   folder.write("plain", "");
-  folder.write("bom.txt", "\xEF\xBB\xBFkey N\n");
+  folder.write("bom.txt", std::string("\xFF\xFEk\0", 4));
   std::filesystem::create_directories(folder.path() / "shut");
   std::filesystem::permissions(folder.path() / "shut", std::filesystem::perms::none);
   struct Case {
@@ -128,7 +167,7 @@ TEST(Executable, EndedBySigtermTheRunnerSaysWhereTheRescueCopyIs) {
   TempFolder folder;
   folder.write("end.txt", testing::NewDrawingKeys() + "key L\nsignal term\n");
   const Outcome outcome = Kestrand(folder, "--headless --script end.txt");
-  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.status, 143);
   EXPECT_THAT(outcome.output, HasSubstr("ended by SIGTERM; the unsaved drawing was written to "));
   EXPECT_THAT(outcome.output, HasSubstr("RESCUE01.KTR"));
   EXPECT_EQ(folder.read("RESCUE01.KTR").substr(0, 3), "KT2");

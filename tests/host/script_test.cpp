@@ -23,6 +23,7 @@ std::string Describe(const Step& step) {
     case StepKind::Shift: return step.down ? "shift down" : "shift up";
     case StepKind::MouseMove: return "mouse " + std::to_string(step.x) + " " + std::to_string(step.y);
     case StepKind::Button: return std::string(step.down ? "press " : "release ") + button;
+    case StepKind::Wheel: return "wheel " + std::to_string(step.notches);
     case StepKind::Wait: return "wait " + std::to_string(step.length_us) + "us";
     case StepKind::Shot: return "shot " + step.file;
     case StepKind::Signal: return "signal " + std::to_string(step.signal);
@@ -60,6 +61,8 @@ TEST(ScriptParser, GoodLinesBecomeTheirSteps) {
       {"press left", {"press left"}},
       {"release right", {"release right"}},
       {"click right", {"press right", "wait 10000us", "release right"}},
+      {"wheel down", {"wheel 1"}},
+      {"wheel up 3", {"wheel -3"}},
       {"wait 0", {"wait 0us"}},
       {"wait 250", {"wait 250000us"}},
       {"shot out/first.png", {"shot out/first.png"}},
@@ -82,7 +85,7 @@ TEST(ScriptParser, MalformedLineIsNamedByNumberAndText) {
       "key Alt-!",      "key Ctrl-1",  "shift",        "shift sideways", "mouse 10",  "mouse 1 2 3",
       "mouse a b",      "press",       "press middle", "click both",    "wait",       "wait -1",
       "wait 1.5",       "wait 99999999999999999999",    "shot",          "signal kill",          "type",       "type \xE2\x98\x83",
-      "type \xFF",
+      "type \xFF",       "wheel",       "wheel left",   "wheel up 0",    "wheel down 101", "wheel up x",
   };
   for (const char* bad : bad_lines) {
     std::string error;
@@ -110,12 +113,20 @@ TEST(ScriptParser, ABadLineIsQuotedPrintableAndCut) {
   }
 }
 
-TEST(ScriptParser, AByteOrderMarkIsRefusedByName) {
-  for (const std::string mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
-    std::string error;
-    EXPECT_FALSE(ParseScript(mark + "key a\n", error).has_value());
-    EXPECT_THAT(error, ::testing::HasSubstr("byte-order mark"));
+TEST(ScriptParser, SkipsAUtf8ByteOrderMarkAtTheStartOnly) {
+  using namespace std::string_literals;
+  std::string error;
+  const auto steps = ParseScript("\xEF\xBB\xBFkey a\n", error);
+  ASSERT_TRUE(steps.has_value()) << error;
+  ASSERT_EQ(steps->size(), 1u);
+  EXPECT_EQ((*steps)[0].line, 1);
+  const std::string refused[] = {"key a\n\xEF\xBB\xBFkey b\n", "\xEF\xBB\xBF\xEF\xBB\xBFkey a\n",
+                                 "\xFF\xFEk\0e\0y\0"s, "\xFE\xFF\0k\0e\0y"s};
+  for (const std::string& text : refused) {
+    EXPECT_FALSE(ParseScript(text, error).has_value()) << Quoted(text);
   }
+  EXPECT_FALSE(ParseScript("\xFF\xFEk\0"s, error).has_value());
+  EXPECT_THAT(error, ::testing::HasSubstr("UTF-16 byte-order mark"));
 }
 
 TEST(ScriptParser, MalformedScriptStopsTheRunWithStatusTwoBeforeTheProgramStarts) {

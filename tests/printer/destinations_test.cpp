@@ -32,9 +32,40 @@ PrinterOptions Destination(PrinterDestination destination, std::string target = 
 }
 
 struct Port {
-  explicit Port(const PrinterOptions& options) { port.attach(MakePrinter(options, out, err)); }
+  explicit Port(const PrinterOptions& options) {
+    port.attach(MakePrinter(options, out, err, {}, [this](const std::string& where) { told.push_back(where); }));
+  }
   std::ostringstream out, err;
+  std::vector<std::string> told;  // what the window would show
   platform::PrinterPort port;
+};
+
+// A stand-in for the print system's lp, first on PATH: it notes its arguments one a line
+// and keeps a copy of the file it was given, then exits with the status it was made with.
+class FakeLp {
+ public:
+  explicit FakeLp(int exit_status) {
+    WriteFile(folder_ / "lp", "#!/bin/sh\n"
+                              "for arg; do printf '%s\\n' \"$arg\"; last=\"$arg\"; done > \"" +
+                                  (folder_ / "args").string() + "\"\n"
+                                  "cp \"$last\" \"" + (folder_ / "job.pdf").string() + "\"\n"
+                                  "exit " + std::to_string(exit_status) + "\n");
+    ::chmod((folder_ / "lp").c_str(), 0755);
+    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder_.path().string() + ":" + path_).c_str(), 1);
+  }
+  ~FakeLp() { ::setenv("PATH", path_.c_str(), 1); }
+  std::vector<std::string> args() const {
+    std::istringstream lines(ReadFile(folder_ / "args"));
+    std::vector<std::string> args;
+    for (std::string line; std::getline(lines, line);) args.push_back(line);
+    return args;
+  }
+  std::string job() const { return ReadFile(folder_ / "job.pdf"); }
+
+ private:
+  ScratchFolder folder_;
+  std::string path_;
 };
 
 TEST(PrinterDestinations, NoneLeavesTheSocketEmptySoThePortIsBusyAndJobsFail) {
@@ -84,8 +115,47 @@ TEST(PrinterDestinations, DefaultPrintsAreNumberedAndNeverReplaceAnEarlierOne) {
   EXPECT_EQ(ReadFile("kestrand-print-0001.pdf"), "keep");
   EXPECT_EQ(ReadFile("kestrand-print-0002.pdf").substr(0, 5), "%PDF-");
   EXPECT_EQ(ReadFile("kestrand-print-0003.pdf").substr(0, 5), "%PDF-");
-  EXPECT_EQ(port.out.str(),
-            "kestrand: printed to kestrand-print-0002.pdf\nkestrand: printed to kestrand-print-0003.pdf\n");
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(port.out.str(), "kestrand: printed to " + here + "/kestrand-print-0002.pdf\n"
+                            "kestrand: printed to " + here + "/kestrand-print-0003.pdf\n");
+  std::filesystem::current_path(start);
+}
+
+// A user started from a desktop menu sees no terminal: every destination tells where each
+// print went in full, and only when it got there.
+TEST(PrinterDestinations, EveryDestinationTellsWhereEachPrintWentInFull) {
+  ScratchFolder folder;
+  const auto start = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const std::string here = std::filesystem::current_path().string();
+  struct Case {
+    PrinterOptions options;
+    std::string where;
+  };
+  const Case cases[] = {
+      {Destination(PrinterDestination::Pdf, "plan.pdf"), here + "/plan.pdf"},
+      {Destination(PrinterDestination::Png, "./plan.png"), here + "/plan-1.png"},
+      {Destination(PrinterDestination::RawFile, "plan.prn"), here + "/plan.prn"},
+      {Destination(PrinterDestination::RawDevice, "/dev/null"), "/dev/null"},
+  };
+  for (const Case& c : cases) {
+    Port port(c.options);
+    EXPECT_EQ(port.port.end_job(), PrintOutcome::Done);
+    EXPECT_TRUE(port.told.empty()) << c.where << ": nothing sent, nothing told";
+    EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+    EXPECT_EQ(port.out.str(), "kestrand: printed to " + c.where + "\n");
+    EXPECT_EQ(port.told, std::vector<std::string>{c.where});
+  }
+  {
+    FakeLp lp(0);
+    Port port(Destination(PrinterDestination::Lp, "office"));
+    EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+    EXPECT_EQ(port.told, std::vector<std::string>{"the print queue office"});
+  }
+  Port failing(Destination(PrinterDestination::Pdf, "no such folder/plan.pdf"));
+  EXPECT_EQ(PrintJob(failing.port, kDotJob), PrintOutcome::IoError);
+  EXPECT_EQ(failing.out.str(), "");
+  EXPECT_TRUE(failing.told.empty());
   std::filesystem::current_path(start);
 }
 
@@ -125,34 +195,6 @@ TEST(PrinterDestinations, APdfNamedByALinkIsWrittenThroughToItsTarget) {
   EXPECT_EQ(ReadFile(folder / "real" / "plan.pdf").substr(0, 5), "%PDF-");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1) << "no temporary left";
 }
-
-// A stand-in for the print system's lp, first on PATH: it notes its arguments one a line
-// and keeps a copy of the file it was given, then exits with the status it was made with.
-class FakeLp {
- public:
-  explicit FakeLp(int exit_status) {
-    WriteFile(folder_ / "lp", "#!/bin/sh\n"
-                              "for arg; do printf '%s\\n' \"$arg\"; last=\"$arg\"; done > \"" +
-                                  (folder_ / "args").string() + "\"\n"
-                                  "cp \"$last\" \"" + (folder_ / "job.pdf").string() + "\"\n"
-                                  "exit " + std::to_string(exit_status) + "\n");
-    ::chmod((folder_ / "lp").c_str(), 0755);
-    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (folder_.path().string() + ":" + path_).c_str(), 1);
-  }
-  ~FakeLp() { ::setenv("PATH", path_.c_str(), 1); }
-  std::vector<std::string> args() const {
-    std::istringstream lines(ReadFile(folder_ / "args"));
-    std::vector<std::string> args;
-    for (std::string line; std::getline(lines, line);) args.push_back(line);
-    return args;
-  }
-  std::string job() const { return ReadFile(folder_ / "job.pdf"); }
-
- private:
-  ScratchFolder folder_;
-  std::string path_;
-};
 
 TEST(PrinterDestinations, LpGetsThePdfAsOneArgumentVectorWithTheQueueAsOneArgument) {
   FakeLp lp(0);

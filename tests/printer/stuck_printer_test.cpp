@@ -32,7 +32,7 @@ void ExpectSignalEndsTheWait(const TempFolder& folder, const std::string& printe
   ASSERT_FALSE(kestrand.ends_within(1500ms)) << folder.read("output.txt");
   kestrand.send(SIGTERM);
   ASSERT_TRUE(kestrand.ends_within(3s)) << "still waiting on the printer after SIGTERM";
-  EXPECT_EQ(kestrand.exit_code(), 0) << folder.read("output.txt");
+  EXPECT_EQ(kestrand.exit_code(), 128 + SIGTERM) << folder.read("output.txt");
   EXPECT_THAT(folder.read("output.txt"), ::testing::HasSubstr("RESCUE01.KTR"));
   EXPECT_EQ(folder.read("drive/RESCUE01.KTR").substr(0, 3), "KT2");
 }

@@ -71,7 +71,9 @@ TEST(TrueScale, ALineMeasuresOnThePageWhatItsPixelsAreWorth) {
     double down, across;  // the nominal length; the other way the line is thin
   };
   const double wall_24 = 400.0 / 640 * 80 * 23 / 180;  // 6.39 in: "1 inch = 1.56'" gives 6.4
-  const double wall_9 = 400.0 / 640 * 80 * 23 / 216;
+  // A 9-pin printer takes the default spacing code, made for 24 pins, as 23/216 inch a
+  // pass: the README's 5.33 inches, 17 % short.
+  const double wall_9 = 5.33;
   const double post = 200 * 4 / 180.0;
   const Case cases[] = {
       {"presentation, 24 pins", Wall(), Quality::Presentation, PrinterModel::Pin24, wall_24, 0},
@@ -112,24 +114,36 @@ double LongestLineDown(const testing::PngPage& page, int dpi, double below) {
   return double(longest) / dpi;
 }
 
-TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnThePrintedPage) {
-  kestrand::testing::TempFolder drive;
-  Options options;
-  options.printer.destination = PrinterDestination::Png;
-  options.printer.target = (drive / "page.png").string();
-  options.printer.dpi = kDpi;
-  // A drawing 16 feet wide; from the centre six feet left, then a wall ten feet right.
-  std::string script = kestrand::testing::NewDrawingKeys();
-  for (int i = 0; i < 6; ++i) script += "key Left\n";
-  script += "key M\n";
-  for (int i = 0; i < 10; ++i) script += "key Right\n";
-  script += "key L\nkey F10\nkey P\n";
-  const auto run = kestrand::testing::RunOnDrive(drive, script, RunKestrand, options);
-  ASSERT_EQ(run.exit_code, 0) << run.message;
+// What the README promises: true scale on a 24-pin printer, 5.33 inches on a 9-pin one.
+TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnA24PinPrinterAnd533OnA9Pin) {
+  struct Case {
+    PrinterModel model;
+    const char* quality_key;
+    double inches;
+  };
+  const Case cases[] = {{PrinterModel::Pin24, "P", 6.4}, {PrinterModel::Pin9, "D", 5.33}};
   EXPECT_EQ(ScaleCaption(16, "'"), "1 inch =  1.56'");
-  testing::PngPage page;
-  ASSERT_TRUE(testing::ReadPngPage(drive / "page-1.png", page));
-  EXPECT_NEAR(LongestLineDown(page, kDpi, 9.0), 6.4, 1.0 / 64);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quality_key);
+    kestrand::testing::TempFolder drive;
+    Options options;
+    options.printer.destination = PrinterDestination::Png;
+    options.printer.target = (drive / "page.png").string();
+    options.printer.dpi = kDpi;
+    options.printer.model = c.model;
+    // A drawing 16 feet wide; from the centre six feet left, then a wall ten feet right.
+    std::string script = kestrand::testing::NewDrawingKeys();
+    for (int i = 0; i < 6; ++i) script += "key Left\n";
+    script += "key M\n";
+    for (int i = 0; i < 10; ++i) script += "key Right\n";
+    script += std::string("key L\nkey F10\nkey ") + c.quality_key + "\n";
+    const auto run = kestrand::testing::RunOnDrive(drive, script, RunKestrand, options);
+    ASSERT_EQ(run.exit_code, 0) << run.message;
+    testing::PngPage page;
+    ASSERT_TRUE(testing::ReadPngPage(drive / "page-1.png", page));
+    // The drawing area's frame runs 10.2 inches down on 24 pins, 8.5 on 9.
+    EXPECT_NEAR(LongestLineDown(page, kDpi, 8.0), c.inches, 1.0 / 64);
+  }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(WindowClose, TheDesktopEndingTheProgramWritesARescueCopyAndTakesTheQuesti
   screenshot();
   kill(program->pid(), SIGTERM);
   ASSERT_TRUE(WaitFor(5, [&] { return !program->running(); })) << "it waited to be asked";
-  EXPECT_EQ(program->exit_status(), 0);
+  EXPECT_EQ(program->exit_status(), 128 + SIGTERM);
   EXPECT_EQ(ReadFile(folder / "RESCUE01.KTR").substr(0, 3), "KT2");
   EXPECT_NE(ReadFile(folder / "stderr.txt").find("RESCUE01.KTR"), std::string::npos);
 

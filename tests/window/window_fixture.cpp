@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -32,6 +33,17 @@ void WindowFixture::SetUp() {
   desktop.emplace();
   ASSERT_FALSE(desktop->display().empty()) << "no free X display from :90 to :99";
   folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  if (with_window_manager) {
+    if (!Installed("openbox")) GTEST_SKIP() << "needs a window manager (Debian package openbox)";
+    window_manager.emplace(std::vector<std::string>{"openbox"}, desktop->display(), folder, folder / "wm-out.txt",
+                           folder / "wm-err.txt");
+    // It has taken the display once the root window names it.
+    ASSERT_TRUE(WaitFor(10, [&] {
+      return std::system(("DISPLAY=" + desktop->display() +
+                          " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'")
+                             .c_str()) == 0;
+    })) << "openbox did not start: " << ReadFile(folder / "wm-err.txt");
+  }
   start_program();
 }
 
@@ -39,6 +51,7 @@ void WindowFixture::SetUp() {
 void WindowFixture::TearDown() {
   grabber.reset();
   program.reset();
+  window_manager.reset();
   desktop.reset();
   if (!folder.empty()) std::filesystem::remove_all(folder);
 }
@@ -53,7 +66,9 @@ void WindowFixture::start_program() {
   const auto found = desktop->xdotool("search --sync --name '^Kestrand$'");
   ASSERT_TRUE(found && !found->empty()) << "no window; stderr: " << ReadFile(folder / "stderr.txt");
   window = found->substr(0, found->find('\n'));
-  ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
+  // A window manager hands out the focus itself: ask it, as a click on the window would.
+  const std::string focus = window_manager ? "windowactivate --sync " : "windowfocus --sync ";
+  ASSERT_TRUE(desktop->xdotool(focus + window));
   grabber.emplace(desktop->display(), std::stoul(window));
   ASSERT_TRUE(grabber->ok()) << "cannot read the window through libX11";
   // The first picture comes once the program runs on the window and reads its input.
@@ -61,9 +76,8 @@ void WindowFixture::start_program() {
 }
 
 Grab WindowFixture::picture() const {
-  const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
-  if (!geometry) return {};
-  return grabber->grab(0, 0, ShellValue(*geometry, "WIDTH"), ShellValue(*geometry, "HEIGHT"));
+  const auto [width, height] = window_size();
+  return grabber->grab(0, 0, width, height);
 }
 
 void WindowFixture::keys(const std::string& names) {
@@ -74,9 +88,8 @@ void WindowFixture::click(int x, int y, int count) {
   // The editor looks at the buttons before its key buffer: keys typed before the click
   // must have been dealt with first.
   quiet();
-  const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
-  ASSERT_TRUE(geometry);
-  const int width = ShellValue(*geometry, "WIDTH"), height = ShellValue(*geometry, "HEIGHT");
+  const auto [width, height] = window_size();
+  ASSERT_GT(width, 0);
   // X11 gives SDL window coordinates in output pixels: no density scaling here.
   const host::Letterbox box = host::FitPicture(width, height, width, height);
   const int wx = int(std::floor(box.picture.x + (x + 0.5) * box.picture.w / 640));
@@ -117,6 +130,15 @@ void WindowFixture::quiet() {
     before = std::move(now);
     return same;
   })) << "the window never came to rest";
+}
+
+WindowFixture::Size WindowFixture::window_size() const {
+  const auto shell = desktop->xdotool("getwindowgeometry --shell " + window);
+  return shell ? Size{ShellValue(*shell, "WIDTH"), ShellValue(*shell, "HEIGHT")} : Size{};
+}
+
+void WindowFixture::settle(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace kestrand::testing

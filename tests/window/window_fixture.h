@@ -37,10 +37,23 @@ class WindowFixture : public ::testing::Test {
 
   // The whole window as the X server shows it.
   Grab picture() const;
+  // The window's inside, without the window manager's frame; 0 x 0 when it cannot be read.
+  struct Size {
+    int width = 0, height = 0;
+    bool operator==(const Size&) const = default;
+  };
+  Size window_size() const;
+  // Gives the program time to take in what it was sent, where no sign of it can be waited for.
+  static void settle(double seconds);
+
+  // Set before SetUp by a test that needs a window manager (openbox) on its display, as
+  // a desktop has: full screen, for one, is the window manager's to grant.
+  bool with_window_manager = false;
 
   std::filesystem::path folder;  // the program's current folder: drive C and screenshots
   std::vector<std::string> arguments;  // for the next start_program
   std::optional<VirtualDesktop> desktop;
+  std::optional<Child> window_manager;
   std::optional<Child> program;
   std::string window;  // xdotool's window id
   std::optional<WindowGrabber> grabber;

@@ -42,6 +42,13 @@ Step Button(platform::MouseButtonId button, bool down) {
   return step;
 }
 
+Step Wheel(int notches) {
+  Step step;
+  step.kind = StepKind::Wheel;
+  step.notches = notches;
+  return step;
+}
+
 Step Wait(uint64_t length_us) {
   Step step;
   step.kind = StepKind::Wait;
@@ -142,6 +149,17 @@ class LineParser {
       if (command != "press") steps.push_back(Button(*button, false));
       return {};
     }
+    if (command == "wheel") {
+      // A few notches at once, as a quick turn of the wheel gives; one when not said.
+      constexpr int kMostNotches = 100;
+      const bool counted = arguments(2);
+      const auto notches = counted ? ParseNumber<int>(words_[2]) : std::optional<int>(1);
+      if ((!counted && !arguments(1)) || (words_[1] != "up" && words_[1] != "down") || !notches || *notches < 1 ||
+          *notches > kMostNotches)
+        return "wheel needs up or down and at most 100 notches";
+      steps.push_back(Wheel(words_[1] == "down" ? *notches : -*notches));
+      return {};
+    }
     if (command == "wait") {
       constexpr uint64_t kLongestMs = std::numeric_limits<uint64_t>::max() / 1000;
       const auto ms = arguments(1) ? ParseNumber<uint64_t>(words_[1]) : std::nullopt;
@@ -209,10 +227,12 @@ class LineParser {
 }  // namespace
 
 std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string& error) {
-  // An editor's mark of the encoding would read as part of the first command.
-  for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+  // Some editors start every UTF-8 file with a byte-order mark; it says nothing a script
+  // needs. The UTF-16 marks mean a script in another encoding, which no line could match.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  for (const std::string_view mark : {"\xFF\xFE", "\xFE\xFF"}) {
     if (text.starts_with(mark)) {
-      error = "script line 1: starts with a byte-order mark; save the script as UTF-8 without one";
+      error = "script line 1: starts with a UTF-16 byte-order mark; save the script as UTF-8";
       return std::nullopt;
     }
   }

@@ -10,7 +10,7 @@
 
 namespace kestrand::host {
 
-enum class StepKind { Key, Shift, MouseMove, Button, Wait, Shot, Signal };
+enum class StepKind { Key, Shift, MouseMove, Button, Wheel, Wait, Shot, Signal };
 
 // What one script line asks of the host, in the order the host carries it out; each
 // kind uses the fields named beside it.
@@ -20,6 +20,7 @@ struct Step {
   bool down = false;                                                // Shift, Button
   platform::MouseButtonId button = platform::MouseButtonId::Left;  // Button
   int x = 0, y = 0;                                                 // MouseMove
+  int notches = 0;  // Wheel: toward the user positive
   uint64_t length_us = 0;                                           // Wait
   std::string file;                                                 // Shot
   int signal = 0;                                                   // Signal

@@ -111,6 +111,9 @@ bool VirtualClockHost::run(const Step& step) {
     case StepKind::Button:
       pc.mouse.set_button(step.button, step.down);
       return true;
+    case StepKind::Wheel:
+      pc.mouse.turn_wheel(step.notches);
+      return true;
     case StepKind::Wait:
       waiting_ = step.length_us > 0;
       wait_end_us_ = now_us_ + step.length_us;

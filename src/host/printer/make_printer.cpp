@@ -7,16 +7,23 @@
 namespace kestrand::host {
 
 std::unique_ptr<platform::Printer> MakePrinter(const PrinterOptions& options, std::ostream& out, std::ostream& err,
-                                               const OutsideWait& wait) {
+                                               const OutsideWait& wait, PrintNotice also) {
+  PrintNotice told = [&out, also = std::move(also)](const std::string& where) {
+    out << "kestrand: printed to " << where << std::endl;
+    if (also) also(where);
+  };
   const auto pages = [&](PageSink sink) { return std::make_unique<PagePrinter>(options.model, std::move(sink)); };
+  const auto raw = [&](RawTarget target) {
+    return TellingAfterEachJob(std::make_unique<RawPrinter>(options.target, target, wait), FullPath(options.target), told);
+  };
   switch (options.destination) {
     case PrinterDestination::None: return nullptr;
-    case PrinterDestination::RawFile: return std::make_unique<RawPrinter>(options.target, RawTarget::AppendFile, wait);
-    case PrinterDestination::RawDevice: return std::make_unique<RawPrinter>(options.target, RawTarget::Device, wait);
-    case PrinterDestination::Pdf: return pages(PdfFileSink(options.target));
-    case PrinterDestination::Png: return pages(PngFilesSink(options.target, options.dpi));
-    case PrinterDestination::Lp: return pages(LpSink(options.target, err, wait));
-    case PrinterDestination::NumberedPdf: return pages(NumberedPdfSink({}, out, err));
+    case PrinterDestination::RawFile: return raw(RawTarget::AppendFile);
+    case PrinterDestination::RawDevice: return raw(RawTarget::Device);
+    case PrinterDestination::Pdf: return pages(PdfFileSink(options.target, told));
+    case PrinterDestination::Png: return pages(PngFilesSink(options.target, options.dpi, told));
+    case PrinterDestination::Lp: return pages(LpSink(options.target, told, err, wait));
+    case PrinterDestination::NumberedPdf: return pages(NumberedPdfSink({}, told, err));
   }
   return nullptr;
 }

@@ -1,100 +1,51 @@
 #include "host/printer/page_files.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <png.h>
+#include <dlfcn.h>
 
-#include <cmath>
-#include <memory>
+#include <iostream>
 
-#include "host/printer/file_output.h"
-#include "host/printer/page_render.h"
+#include "host/printer/beside_executable.h"
+#include "host/printer/page_module.h"
 
 namespace kestrand::host {
 
 namespace {
 
-constexpr double kPointsPerInch = 72;
-constexpr double kMetresPerInch = 0.0254;
-
-cairo_status_t WriteToFd(void* closure, const unsigned char* data, unsigned int length) {
-  return WriteAll(*static_cast<int*>(closure), data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+struct PageModule {
+  PdfEntry pdf = nullptr;
+  PngEntry png = nullptr;
 };
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-void DrawScaled(cairo_surface_t* surface, const PrintedPage& page, double device_per_inch) {
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, device_per_inch / kUnitsPerInch, device_per_inch / kUnitsPerInch);
-  DrawPage(cr, page);
-  cairo_destroy(cr);
-}
-
-void WriteToPng(png_structp png, png_bytep data, png_size_t length) {
-  if (!WriteAll(*static_cast<int*>(png_get_io_ptr(png)), data, length)) png_error(png, "write failed");
-}
-
-// Every byte is already with the system once written; libpng's default would fflush a FILE.
-void NothingToFlush(png_structp) {}
-
-// libpng reports errors by longjmp, so nothing here may need a destructor: the row
-// buffer belongs to the caller.
-bool EncodeGrey(int fd, cairo_surface_t* ink, int dpi, png_bytep row) {
-  const int width = cairo_image_surface_get_width(ink);
-  const int height = cairo_image_surface_get_height(ink);
-  const int stride = cairo_image_surface_get_stride(ink);
-  const unsigned char* pixels = cairo_image_surface_get_data(ink);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, &fd, WriteToPng, NothingToFlush);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  const auto per_metre = static_cast<png_uint_32>(std::lround(dpi / kMetresPerInch));
-  png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    const unsigned char* alpha = pixels + size_t(y) * stride;
-    for (int x = 0; x < width; ++x) row[x] = png_byte(255 - alpha[x]);
-    png_write_row(png, row);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+// Opened at the first job that needs it and kept to the end of the run; a module that
+// is missing or does not fit is said once, and every such job then fails.
+const PageModule& Module() {
+  static const PageModule module = [] {
+    PageModule found;
+    const std::filesystem::path path = BesideExecutable(kPageModule);
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle != nullptr) {
+      found.pdf = reinterpret_cast<PdfEntry>(dlsym(handle, kPdfEntry));
+      found.png = reinterpret_cast<PngEntry>(dlsym(handle, kPngEntry));
+    }
+    if (found.pdf == nullptr || found.png == nullptr) {
+      std::cerr << "kestrand: cannot open the page renderer " << path.string() << " ("
+                << (handle == nullptr ? dlerror() : "entry points missing") << "); nothing prints to PDF or PNG\n";
+    }
+    return found;
+  }();
+  return module;
 }
 
 }  // namespace
 
 bool WritePdfPages(const std::vector<PrintedPage>& pages, int fd) {
-  Surface surface(cairo_pdf_surface_create_for_stream(WriteToFd, &fd, kPageWidth * kPointsPerInch / kUnitsPerInch,
-                                                      kPageLength * kPointsPerInch / kUnitsPerInch));
-  // PDF 1.4 keeps every page object plain, which any viewer and print filter reads.
-  cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Kestrand");
-  for (const PrintedPage& page : pages) {
-    DrawScaled(surface.get(), page, kPointsPerInch);
-    cairo_surface_show_page(surface.get());
-  }
-  cairo_surface_finish(surface.get());
-  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+  const PdfEntry write = Module().pdf;
+  return write != nullptr && write(&pages, fd);
 }
 
 bool WritePngPage(const PrintedPage& page, int dpi, int fd) {
-  const int width = static_cast<int>(std::lround(double(kPageWidth) * dpi / kUnitsPerInch));
-  const int height = static_cast<int>(std::lround(double(kPageLength) * dpi / kUnitsPerInch));
-  Surface ink(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
-  if (cairo_surface_status(ink.get()) != CAIRO_STATUS_SUCCESS) return false;
-  DrawScaled(ink.get(), page, dpi);
-  cairo_surface_flush(ink.get());
-  std::vector<png_byte> row(static_cast<size_t>(width));
-  return EncodeGrey(fd, ink.get(), dpi, row.data());
+  const PngEntry write = Module().png;
+  return write != nullptr && write(&page, dpi, fd);
 }
 
 }  // namespace kestrand::host

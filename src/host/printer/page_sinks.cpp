@@ -21,15 +21,22 @@ std::filesystem::path PngPagePath(const std::filesystem::path& path, size_t page
 
 }  // namespace
 
-PageSink PdfFileSink(std::filesystem::path path) {
-  return [path = std::move(path)](const std::vector<PrintedPage>& pages) { return ReplaceFile(path, PdfOf(pages)); };
+PageSink PdfFileSink(std::filesystem::path path, PrintNotice told) {
+  return [path = std::move(path), told = std::move(told)](const std::vector<PrintedPage>& pages) {
+    if (!ReplaceFile(path, PdfOf(pages))) return false;
+    told(FullPath(path));
+    return true;
+  };
 }
 
-PageSink PngFilesSink(std::filesystem::path path, int dpi) {
-  return [path = std::move(path), dpi](const std::vector<PrintedPage>& pages) {
+PageSink PngFilesSink(std::filesystem::path path, int dpi, PrintNotice told) {
+  return [path = std::move(path), dpi, told = std::move(told)](const std::vector<PrintedPage>& pages) {
+    std::string where;
     for (size_t i = 0; i < pages.size(); ++i) {
       const PrintedPage& page = pages[i];
-      if (!ReplaceFile(PngPagePath(path, i + 1), [&](int fd) { return WritePngPage(page, dpi, fd); })) return false;
+      const std::filesystem::path page_path = PngPagePath(path, i + 1);
+      if (!ReplaceFile(page_path, [&](int fd) { return WritePngPage(page, dpi, fd); })) return false;
+      where += (where.empty() ? "" : ", ") + FullPath(page_path);
     }
     // Pages after the last are an earlier, longer job's, and would pass for this one's.
     // Every job leaves its pages numbered from 1 without a gap, so they end at the first
@@ -42,28 +49,33 @@ PageSink PngFilesSink(std::filesystem::path path, int dpi) {
         break;
       }
     }
+    told(where);
     return true;
   };
 }
 
-PageSink NumberedPdfSink(std::filesystem::path folder, std::ostream& out, std::ostream& err) {
-  return [folder = std::move(folder), &out, &err](const std::vector<PrintedPage>& pages) {
+PageSink NumberedPdfSink(std::filesystem::path folder, PrintNotice told, std::ostream& err) {
+  return [folder = std::move(folder), told = std::move(told), &err](const std::vector<PrintedPage>& pages) {
     const auto path = WriteNumberedPdf(folder, PdfOf(pages));
     if (!path) {
       err << "kestrand: cannot write the print as kestrand-print-NNNN.pdf in "
           << (folder.empty() ? std::string("the current folder") : folder.string()) << "\n";
       return false;
     }
-    out << "kestrand: printed to " << path->string() << std::endl;
+    told(FullPath(*path));
     return true;
   };
 }
 
-PageSink LpSink(std::string queue, std::ostream& err, OutsideWait wait) {
-  return [queue = std::move(queue), &err, wait = std::move(wait)](const std::vector<PrintedPage>& pages) {
+PageSink LpSink(std::string queue, PrintNotice told, std::ostream& err, OutsideWait wait) {
+  return [queue = std::move(queue), told = std::move(told), &err, wait = std::move(wait)](
+             const std::vector<PrintedPage>& pages) {
     return WithTemporaryFile(".pdf", PdfOf(pages), [&](const std::filesystem::path& file) {
       std::string error;
-      if (RunLp(queue, file, error, wait)) return true;
+      if (RunLp(queue, file, error, wait)) {
+        told(queue.empty() ? std::string("the default print queue") : "the print queue " + queue);
+        return true;
+      }
       err << "kestrand: " << error << "\n";
       return false;
     });

@@ -21,7 +21,10 @@ std::vector<int16_t> SquareWave(double frequency_hz, double seconds, int rate_hz
   return samples;
 }
 
-SpeakerAudio::SpeakerAudio() {
+// Opening the device costs about as much as opening the window: it waits for the first
+// tone, and a run that never sounds never loads the sound libraries.
+void SpeakerAudio::open() {
+  opened_ = true;
   // A machine without sound is normal; its tones are silent, without complaint.
   const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -46,6 +49,7 @@ SpeakerAudio::~SpeakerAudio() {
 }
 
 void SpeakerAudio::play(double frequency_hz, double seconds) {
+  if (!opened_) open();
   if (device_ == 0) return;
   SDL_ClearQueuedAudio(device_);
   const std::vector<int16_t> samples = SquareWave(frequency_hz, seconds, rate_hz_);

@@ -10,11 +10,11 @@ namespace kestrand::host {
 // a frequency that the rate cannot carry (none, or from half the rate up).
 std::vector<int16_t> SquareWave(double frequency_hz, double seconds, int rate_hz);
 
-// The PC speaker as a square wave on the desktop's sound device. Without a device the
-// tones are silent; nothing fails.
+// The PC speaker as a square wave on the desktop's sound device, opened when the first
+// tone is due. Without a device the tones are silent; nothing fails.
 class SpeakerAudio {
  public:
-  SpeakerAudio();
+  SpeakerAudio() = default;
   ~SpeakerAudio();
   SpeakerAudio(const SpeakerAudio&) = delete;
   SpeakerAudio& operator=(const SpeakerAudio&) = delete;
@@ -25,6 +25,8 @@ class SpeakerAudio {
   void settle();
 
  private:
+  void open();
+  bool opened_ = false;
   SDL_AudioDeviceID device_ = 0;
   int rate_hz_ = 0;
   bool playing_ = false;

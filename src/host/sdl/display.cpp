@@ -1,7 +1,11 @@
 #include "host/sdl/display.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "host/sdl/quiet_stderr.h"
 
@@ -44,10 +48,23 @@ bool SoftwareOpenGl(SDL_Renderer* renderer) {
          text.find("Software Rasterizer") != text.npos;
 }
 
+// Hardware drawing needs a graphics card's device node. Without one, every OpenGL driver
+// is a software rasteriser, and merely asking which one maps some 70 MB of libraries.
+bool GraphicsCardPresent() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", error);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer && !SoftwareOpenGl(renderer)) return renderer;
-  if (renderer) SDL_DestroyRenderer(renderer);
+  if (GraphicsCardPresent()) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && !SoftwareOpenGl(renderer)) return renderer;
+    if (renderer) SDL_DestroyRenderer(renderer);
+  }
   // Straight to the window system's own frame buffer, not through OpenGL again.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -72,7 +89,7 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
   }
   std::unique_ptr<Display> display(new Display);
   const SDL_Point size = InitialWindowSize();
-  display->window_ = SDL_CreateWindow("Kestrand", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  display->window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!display->window_) {
     error = SDL_GetError();
@@ -111,8 +128,45 @@ bool Display::fit_texture(const Letterbox& box) {
   if (!texture_) return false;
   scaled_for_ = r;
   scale_ = ScalePicture(box);
-  scaled_.resize(size_t(r.w) * r.h);
+  texture_stale_ = true;
   return true;
+}
+
+// The first and last rows of the picture rectangle whose picture rows changed since the
+// frame last shown; first > last when none did.
+std::pair<int, int> Display::changed_rows(const platform::Frame& frame) const {
+  int first = int(scale_.rows.size()), last = -1;
+  for (int y = 0; y < int(scale_.rows.size()); ++y) {
+    const size_t row = size_t(scale_.rows[size_t(y)]) * kScreenWidthPx;
+    if (texture_stale_ || std::memcmp(&frame.pixels[row], &shown_[row], kScreenWidthPx) != 0) {
+      first = std::min(first, y);
+      last = y;
+    }
+  }
+  return {first, last};
+}
+
+// Scales the changed rows straight into the streaming texture. A locked rectangle is
+// written whole, whatever the renderer kept of it.
+void Display::scale_rows(const platform::Frame& frame, int first, int last) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  const SDL_Rect rows{0, first, scaled_for_.w, last - first + 1};
+  if (SDL_LockTexture(texture_, &rows, &pixels, &pitch) != 0) return;
+  auto* out = static_cast<uint8_t*>(pixels);
+  for (int y = first; y <= last; ++y, out += pitch) {
+    const uint16_t row = scale_.rows[size_t(y)];
+    if (y > first && row == scale_.rows[size_t(y) - 1]) {
+      std::memcpy(out, out - pitch, size_t(scaled_for_.w) * sizeof(uint32_t));
+      continue;
+    }
+    const uint8_t* in = &frame.pixels[size_t(row) * kScreenWidthPx];
+    auto* argb = reinterpret_cast<uint32_t*>(out);
+    for (int x = 0; x < scaled_for_.w; ++x) argb[x] = argb_palette_[in[scale_.columns[size_t(x)]] & 0x0F];
+  }
+  SDL_UnlockTexture(texture_);
+  std::memcpy(shown_.data(), frame.pixels.data(), shown_.size());
+  texture_stale_ = false;
 }
 
 void Display::show(const platform::Frame& frame) {
@@ -120,19 +174,20 @@ void Display::show(const platform::Frame& frame) {
   const Rect& r = box.picture;
   // A minimised window has no room for a picture.
   if (r.w <= 0 || r.h <= 0 || !fit_texture(box)) return;
-  for (int y = 0; y < r.h; ++y) {
-    uint32_t* out = &scaled_[size_t(y) * r.w];
-    const uint16_t row = scale_.rows[size_t(y)];
-    if (y > 0 && row == scale_.rows[size_t(y) - 1]) {
-      std::copy_n(out - r.w, r.w, out);
-      continue;
-    }
-    const uint8_t* in = &frame.pixels[size_t(row) * kScreenWidthPx];
-    for (int x = 0; x < r.w; ++x) out[x] = argb_palette_[in[scale_.columns[size_t(x)]] & 0x0F];
-  }
-  SDL_UpdateTexture(texture_, nullptr, scaled_.data(), r.w * int(sizeof(uint32_t)));
+  const auto [first, last] = changed_rows(frame);
+  if (first <= last) scale_rows(frame, first, last);
+  // The renderer keeps nothing between presents: the bars are filled black again, the
+  // picture covers the rest.
+  int output_w = 0, output_h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &output_w, &output_h) != 0) SDL_GetWindowSize(window_, &output_w, &output_h);
+  const SDL_Rect bars[] = {{0, 0, output_w, r.y},
+                           {0, r.y + r.h, output_w, output_h - r.y - r.h},
+                           {0, r.y, r.x, r.h},
+                           {r.x + r.w, r.y, output_w - r.x - r.w, r.h}};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
   const SDL_Rect target{r.x, r.y, r.w, r.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/sdl/letterbox.h"
 #include "platform/frame.h"
 
 namespace kestrand::host {
+
+// The window's title while it has nothing to tell.
+inline constexpr const char* kWindowTitle = "Kestrand";
 
 // The desktop window: the 640 x 350 picture scaled nearest-neighbour to 4:3 inside the
 // resizable window, black bars around it. The scaling is ours, not the renderer's, so
@@ -33,13 +37,17 @@ class Display {
  private:
   Display() = default;
   bool fit_texture(const Letterbox& box);
+  std::pair<int, int> changed_rows(const platform::Frame& frame) const;
+  void scale_rows(const platform::Frame& frame, int first, int last);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the picture rectangle's size, remade when it changes
   std::array<uint32_t, 16> argb_palette_{};
   Rect scaled_for_;
   ScaleMap scale_;
-  std::vector<uint32_t> scaled_;
+  // The picture the texture holds, so that only rows that changed are scaled again.
+  std::array<uint8_t, platform::kScreenWidthPx * platform::kScreenHeightPx> shown_{};
+  bool texture_stale_ = true;
 };
 
 }  // namespace kestrand::host

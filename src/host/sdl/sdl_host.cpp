@@ -9,7 +9,7 @@
 #include "host/common/png_writer.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
-#include "host/sdl/pointer_overlay.h"
+#include "host/common/pointer_overlay.h"
 #include "host/sdl/quit_question.h"
 #include "host/sdl/screenshot_name.h"
 #include "platform/clock.h"
@@ -38,6 +38,9 @@ constexpr uint64_t kLongestPressHoldUs = 250'000;
 constexpr uint64_t kKeyboardSleepUs = 100'000;
 constexpr uint64_t kClockSleepUs = 10'000;
 constexpr uint64_t kMouseSleepUs = 1'000;
+
+// Long enough to read a path in the title, short enough not to outstay its news.
+constexpr uint64_t kNoticeUs = 6'000'000;
 
 uint64_t LongestSleepUs(platform::PollKind kind) {
   switch (kind) {
@@ -86,8 +89,21 @@ void SdlHost::end_if_signalled() {
   throw platform::PowerOff{ending.exit_code};
 }
 
+void SdlHost::tell(const std::string& what) {
+  if (!display_) return;
+  SDL_SetWindowTitle(display_->window(), (std::string(kWindowTitle) + ": " + what).c_str());
+  notice_until_us_ = now_us() + kNoticeUs;
+}
+
+void SdlHost::end_notice_if_due(uint64_t now) {
+  if (!notice_until_us_ || now < *notice_until_us_) return;
+  SDL_SetWindowTitle(display_->window(), kWindowTitle);
+  notice_until_us_.reset();
+}
+
 void SdlHost::poll(platform::PollKind kind) {
   end_if_signalled();
+  end_notice_if_due(now_us());
   // Ctrl-C in the terminal asks as closing the window does.
   if (EndSignals::take_interrupt()) close_requested();
   bool events = drain_events();
@@ -170,6 +186,12 @@ void SdlHost::handle(const SDL_Event& event) {
         pc_->mouse.set_button(*button, event.type == SDL_MOUSEBUTTONDOWN);
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      // SDL counts away from the user positive, unless the desktop flips it.
+      const int away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      pc_->mouse.turn_wheel(-away);
+      break;
+    }
     default:
       break;
   }
@@ -224,6 +246,7 @@ void SdlHost::take_screenshot() {
     return;
   }
   std::cout << "kestrand: screenshot saved as " << path->string() << std::endl;
+  tell("screenshot saved as " + path->string());
 }
 
 SdlHost::Shown SdlHost::wanted(uint64_t now) const {
@@ -268,6 +291,7 @@ int SdlHost::wait_ms(uint64_t now, uint64_t longest_us) const {
   const Shown want = wanted(now);
   if (picture_stale_ || shown_ != want) wake = std::min(wake, last_present_us_ + display_->frame_interval_us());
   if (want.cursor_visible) wake = std::min(wake, (now / kBlinkHalfUs + 1) * kBlinkHalfUs);
+  if (notice_until_us_) wake = std::min(wake, *notice_until_us_);
   return wake <= now ? 0 : int((wake - now + 999) / 1000);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/kestrand.h"
 #include "host/sdl/audio.h"
@@ -24,6 +25,10 @@ class SdlHost final : public platform::Host {
   // `program` answers whether closing the window would lose changes, and writes the
   // rescue copy when a signal ends it.
   void attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio);
+
+  // Shows what just happened in the window's title for a few seconds (where a print or a
+  // screenshot went), for a user who has no terminal to read it in.
+  void tell(const std::string& what);
 
   void poll(platform::PollKind kind) override;
   uint64_t now_us() const override;
@@ -55,6 +60,7 @@ class SdlHost final : public platform::Host {
   // On SIGTERM or SIGHUP: the rescue copy of unsaved changes, then the end.
   void end_if_signalled();
   void take_screenshot();
+  void end_notice_if_due(uint64_t now);
   Shown wanted(uint64_t now) const;
   void present_if_due(uint64_t now);
   int wait_ms(uint64_t now, uint64_t longest_us) const;
@@ -73,6 +79,7 @@ class SdlHost final : public platform::Host {
   std::optional<SDL_Event> held_release_;
   uint64_t press_us_ = 0;
   int mouse_polls_since_press_ = 0;
+  std::optional<uint64_t> notice_until_us_;  // while the title tells something
 };
 
 }  // namespace kestrand::host

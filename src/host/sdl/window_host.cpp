@@ -37,7 +37,8 @@ void PrintLeftOverText(const platform::Video& video) {
 int RunWindow(const Options& options) {
   SdlHost host;
   platform::Pc pc(host, options.hardware);
-  pc.printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [&host] { host.outside_wait(); }));
+  pc.printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [&host] { host.outside_wait(); },
+                                [&host](const std::string& where) { host.tell("printed to " + where); }));
   std::string error;
   if (!MapDrives(options, pc.dos, error)) {
     std::cerr << "kestrand: " << error << "\n";

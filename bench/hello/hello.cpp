@@ -1,0 +1,7 @@
+// The start-up yardstick: a plain C++ program that prints a line through iostream.
+#include <iostream>
+
+int main() {
+  std::cout << "hello\n";
+  return 0;
+}

@@ -1,0 +1,143 @@
+#include "host/pages/page_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrand::host {
+
+namespace {
+
+// Two dots' edges in one pixel mostly meet from opposite sides (rows of dots a pitch
+// apart), where the ink of their union is the sum of theirs.
+uint8_t Union(uint8_t a, uint8_t b) { return uint8_t(std::min(255, a + b)); }
+
+struct Ink {
+  unsigned char* data;
+  int width, height, stride;
+  unsigned char* row(int y) const { return data + size_t(y) * stride; }
+};
+
+// A position on paper as a pixel and the place within it, in 1/2160 of a pixel.
+struct Pixel {
+  int32_t whole, phase;
+};
+Pixel At(int32_t units, int dpi) {
+  const int64_t scaled = int64_t(units) * dpi;
+  return {int32_t(scaled / kUnitsPerInch), int32_t(scaled % kUnitsPerInch)};
+}
+
+// Columns [first, last] of the shape, put with the shape's centre pixel at (x, y).
+void Stamp(const Ink& ink, const DotShape& shape, int x, int y, int first, int last) {
+  const int left = x - shape.reach, top = y - shape.reach;
+  first = std::max(first, -left), last = std::min(last, ink.width - 1 - left);
+  for (int sy = std::max(0, -top); sy < shape.size && top + sy < ink.height; ++sy) {
+    const uint8_t* from = shape.row(sy);
+    unsigned char* to = ink.row(top + sy);
+    for (int sx = first; sx <= last; ++sx) to[left + sx] = Union(to[left + sx], from[sx]);
+  }
+}
+
+// Between a run's end pixels every column is a full slice of the stroke: the start
+// shape's column just right of its centre.
+void Band(const Ink& ink, const DotShape& start, int y, int first, int last) {
+  first = std::max(first, 0), last = std::min(last, ink.width - 1);
+  const int top = y - start.reach;
+  for (int sy = std::max(0, -top); sy < start.size && top + sy < ink.height; ++sy) {
+    const uint8_t cover = start.row(sy)[start.reach + 1];
+    if (cover == 0) continue;
+    unsigned char* to = ink.row(top + sy);
+    if (cover == 255) {
+      std::fill(to + first, to + last + 1, 255);
+    } else {
+      for (int x = first; x <= last; ++x) to[x] = Union(to[x], cover);
+    }
+  }
+}
+
+// Where a dot is narrower than this in pixels, the edges of overlapping rows of dots
+// share pixels and adding their ink overstates it.
+constexpr double kFinestDot = 1.5;
+
+cairo_surface_t* BlankPage(int dpi) {
+  const int width = static_cast<int>(std::lround(double(kPageWidth) * dpi / kUnitsPerInch));
+  const int height = static_cast<int>(std::lround(double(kPageLength) * dpi / kUnitsPerInch));
+  cairo_surface_t* ink = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  if (cairo_surface_status(ink) == CAIRO_STATUS_SUCCESS) return ink;
+  cairo_surface_destroy(ink);
+  return nullptr;
+}
+
+// Each pixel of `to` the mean of the factor x factor pixels under it in `from`.
+void Shrink(cairo_surface_t* from, cairo_surface_t* to, int factor) {
+  cairo_surface_flush(to);
+  const unsigned char* fine = cairo_image_surface_get_data(from);
+  const int fine_stride = cairo_image_surface_get_stride(from);
+  unsigned char* coarse = cairo_image_surface_get_data(to);
+  const int width = cairo_image_surface_get_width(to), height = cairo_image_surface_get_height(to);
+  const int stride = cairo_image_surface_get_stride(to);
+  const int fine_width = cairo_image_surface_get_width(from), fine_height = cairo_image_surface_get_height(from);
+  const int area = factor * factor;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int sum = 0;
+      for (int fy = y * factor; fy < std::min(fine_height, (y + 1) * factor); ++fy) {
+        const unsigned char* row = fine + size_t(fy) * fine_stride;
+        for (int fx = x * factor; fx < std::min(fine_width, (x + 1) * factor); ++fx) sum += row[fx];
+      }
+      coarse[size_t(y) * stride + x] = static_cast<unsigned char>((sum + area / 2) / area);
+    }
+  }
+  cairo_surface_mark_dirty(to);
+}
+
+}  // namespace
+
+cairo_surface_t* PageInk(const PrintedPage& page, int dpi) {
+  cairo_surface_t* ink = BlankPage(dpi);
+  if (ink == nullptr) return nullptr;
+  int32_t narrowest = kUnitsPerInch;
+  for (const DotRun& run : page.runs) narrowest = std::min(narrowest, run.diameter);
+  const int factor = std::max(1, static_cast<int>(std::ceil(kFinestDot * kUnitsPerInch / (double(narrowest) * dpi))));
+  if (factor == 1) {
+    DotShapes shapes(dpi);
+    RasterisePage(page, shapes, ink);
+    return ink;
+  }
+  cairo_surface_t* fine = BlankPage(dpi * factor);
+  if (fine == nullptr) {
+    cairo_surface_destroy(ink);
+    return nullptr;
+  }
+  DotShapes shapes(dpi * factor);
+  RasterisePage(page, shapes, fine);
+  Shrink(fine, ink, factor);
+  cairo_surface_destroy(fine);
+  return ink;
+}
+
+void RasterisePage(const PrintedPage& page, DotShapes& shapes, cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const Ink ink{cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)};
+  const int dpi = shapes.dpi();
+  for (const DotRun& run : page.runs) {
+    const int32_t length = (run.count - 1) * run.pitch;
+    const Pixel x0 = At(run.x, dpi), x1 = At(run.x + length, dpi), y = At(run.y, dpi);
+    if (x0.whole == x1.whole) {
+      const DotPart part = length == 0 ? DotPart::Dot : DotPart::Run;
+      const DotShape& shape = shapes.get(part, run.diameter, x0.phase, y.phase, length);
+      Stamp(ink, shape, x0.whole, y.whole, 0, shape.size - 1);
+      continue;
+    }
+    // The stroke left of the last dot's column is the start's alone, right of the first
+    // dot's column the end's alone.
+    const DotShape& start = shapes.get(DotPart::RunStart, run.diameter, x0.phase, y.phase);
+    Stamp(ink, start, x0.whole, y.whole, 0, start.reach);
+    Band(ink, start, y.whole, x0.whole + 1, x1.whole - 1);
+    const DotShape& end = shapes.get(DotPart::RunEnd, run.diameter, x1.phase, y.phase);
+    Stamp(ink, end, x1.whole, y.whole, end.reach, end.size - 1);
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace kestrand::host

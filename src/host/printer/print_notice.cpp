@@ -1,0 +1,46 @@
+#include "host/printer/print_notice.h"
+
+namespace kestrand::host {
+
+namespace {
+
+class TellingPrinter final : public platform::Printer {
+ public:
+  TellingPrinter(std::unique_ptr<platform::Printer> device, std::string where, PrintNotice told)
+      : device_(std::move(device)), where_(std::move(where)), told_(std::move(told)) {}
+
+  platform::PrinterStatus status() const override { return device_->status(); }
+  platform::PrintOutcome accept(uint8_t byte) override {
+    job_open_ = true;
+    return device_->accept(byte);
+  }
+  void reset() override { device_->reset(); }
+  platform::PrintOutcome end_job() override {
+    const platform::PrintOutcome outcome = device_->end_job();
+    // A channel opened and closed with nothing sent printed nothing.
+    if (outcome == platform::PrintOutcome::Done && job_open_) told_(where_);
+    job_open_ = false;
+    return outcome;
+  }
+
+ private:
+  std::unique_ptr<platform::Printer> device_;
+  std::string where_;
+  PrintNotice told_;
+  bool job_open_ = false;
+};
+
+}  // namespace
+
+std::string FullPath(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  return (error ? path : full.lexically_normal()).string();
+}
+
+std::unique_ptr<platform::Printer> TellingAfterEachJob(std::unique_ptr<platform::Printer> device,
+                                                       std::string where, PrintNotice told) {
+  return std::make_unique<TellingPrinter>(std::move(device), std::move(where), std::move(told));
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,28 @@
+// What the page asks the program's own rules before it copies a file from the computer
+// into drive C: the DOS name it would have, and whether it is a drawing at all.
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "drawfile/file_layout.h"
+#include "platform/dos_names.h"
+
+namespace {
+std::string answer;
+}
+
+// The DOS name for a file chosen on the computer, or "" when DOS could not hold the name.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_dos_name(const char* host_name) {
+  answer = kestrand::platform::dos_names::from_host(host_name).value_or("");
+  return answer.c_str();
+}
+
+// Whether the bytes are a drawing file the program can load.
+extern "C" EMSCRIPTEN_KEEPALIVE int kestrand_is_drawing(const uint8_t* bytes, int size) {
+  static std::array<uint8_t, kestrand::drawfile::kImageBytes> scratch;
+  return kestrand::drawfile::ParseDrawingFile(std::span(bytes, size_t(size)), scratch).ok() ? 1 : 0;
+}

@@ -1,0 +1,144 @@
+// Drive C in the browser's own storage (IndexedDB through the toolchain's IDBFS), and the
+// page's ways in and out of it: opening drawings from the computer, downloading them.
+"use strict";
+
+class KestrandDrive {
+  constructor(say) {
+    this.say = say;          // one line to the user
+    this.folder = null;
+    this.fs = null;
+    this.kept = false;       // the browser keeps what is written
+    this.changed = false;    // written since the last sync
+    this.syncing = Promise.resolve();
+  }
+
+  async mount(folder, fs, idbfs) {
+    this.folder = folder;
+    this.fs = fs;
+    let path = "";
+    for (const part of folder.split("/").filter(Boolean)) {
+      path += "/" + part;
+      try { fs.mkdir(path); } catch (e) { /* there already */ }
+    }
+    this.kept = await this.tryMount(idbfs);
+    this.watch(fs, folder);
+    return this.kept;
+  }
+
+  // Notes every change under the folder, whichever call makes it, so that the host can
+  // sync before the program shows its next screen.
+  watch(fs, folder) {
+    const inDrive = (path) => typeof path === "string" && (path === folder || path.startsWith(folder + "/"));
+    const wrap = (name, changes) => {
+      const original = fs[name];
+      fs[name] = (...args) => {
+        if (changes(...args)) this.changed = true;
+        return original.apply(fs, args);
+      };
+    };
+    const writes = (flags) => typeof flags === "number" ? (flags & 3) !== 0 || (flags & 0x240) !== 0 : /[wa+]/.test(flags);
+    wrap("open", (path, flags) => inDrive(path) && writes(flags));
+    wrap("write", (stream) => inDrive(stream.path));
+    wrap("rename", (from, to) => inDrive(from) || inDrive(to));
+    for (const name of ["unlink", "rmdir", "mkdir", "truncate", "chmod"]) wrap(name, (path) => inDrive(path));
+    wrap("ftruncate", () => true);
+  }
+
+  async tryMount(idbfs) {
+    if (!window.indexedDB) return false;
+    try {
+      this.fs.mount(idbfs, {}, this.folder);
+    } catch (e) {
+      return false;
+    }
+    const loaded = await this.sync(true);
+    if (!loaded) this.fs.unmount(this.folder);
+    if (loaded && navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    return loaded;
+  }
+
+  // One sync at a time: IDBFS keeps no order between syncs in flight.
+  sync(populate) {
+    const run = () => new Promise((resolve) => {
+      try {
+        this.fs.syncfs(populate, (error) => resolve(!error));
+      } catch (e) {
+        resolve(false);
+      }
+    });
+    const done = this.syncing.then(run);
+    this.syncing = done.then(() => {});
+    return done;
+  }
+
+  // Everything written so far into the browser's storage; false when it is not kept.
+  // A failed sync is not tried again at every poll: the next write's flush syncs all
+  // that is missing, as IDBFS compares the whole folder.
+  async keep() {
+    if (!this.kept) return false;
+    this.changed = false;
+    const kept = await this.sync(false);
+    if (!kept) this.say("The browser did not keep the last change to drive C (storage full or refused).");
+    return kept;
+  }
+
+  // Changes still to reach the browser's storage, when it keeps any.
+  pending() {
+    return this.kept && this.changed;
+  }
+
+  // The host names of the drive's files, by DOS name (upper case).
+  files() {
+    const byName = new Map();
+    for (const name of this.fs.readdir(this.folder)) {
+      if (name === "." || name === "..") continue;
+      if (this.fs.isFile(this.fs.stat(this.folder + "/" + name).mode)) byName.set(name.toUpperCase(), name);
+    }
+    return byName;
+  }
+
+  drawings() {
+    return [...this.files().keys()].filter((name) => name.endsWith(".KTR")).sort();
+  }
+
+  read(dosName) {
+    return this.fs.readFile(this.folder + "/" + this.files().get(dosName));
+  }
+
+  // Copies files chosen on the computer into the drive under their DOS names. `rules`
+  // answers with the program's own name and file checks; `agree` asks before a replace.
+  async open(fileList, rules, agree) {
+    const lines = [];
+    for (const file of fileList) {
+      const dosName = rules.dosName(file.name);
+      if (!dosName) {
+        lines.push(`"${file.name}" was not copied: DOS cannot hold that name (at most 8 letters, a dot, 3 more).`);
+        continue;
+      }
+      if (!dosName.endsWith(".KTR")) {
+        lines.push(`"${file.name}" was not copied: only .KTR drawings can be opened.`);
+        continue;
+      }
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      if (!rules.isDrawing(bytes)) {
+        lines.push(`"${file.name}" was not copied: it is not a Kestrand drawing.`);
+        continue;
+      }
+      const existing = this.files().get(dosName);
+      if (existing && !agree(`Replace ${dosName} in drive C with "${file.name}"?`)) {
+        lines.push(`${dosName} was kept as it was.`);
+        continue;
+      }
+      // Through a temporary, so the old drawing stays whole until the new one is in.
+      const temp = this.folder + "/" + dosName + ".$$$";
+      this.fs.writeFile(temp, bytes);
+      this.fs.rename(temp, this.folder + "/" + (existing || dosName));
+      if (this.kept && !(await this.keep())) {
+        lines.push(`${dosName} is in drive C for this visit only: the browser did not keep it.`);
+      } else {
+        lines.push(`${dosName} is in drive C: load it with Load Drawing.`);
+      }
+    }
+    this.say(lines.join(" "));
+  }
+}

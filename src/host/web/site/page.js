@@ -1,0 +1,243 @@
+// The page around the program: the canvas, input queued for the host to take as the
+// program reads it, tones, drive C, downloads, and the start of the module.
+"use strict";
+
+(() => {
+  const canvas = document.getElementById("screen");
+  const context = canvas.getContext("2d");
+  const image = context.createImageData(canvas.width, canvas.height);
+  const words = new Uint32Array(image.data.buffer);
+  const message = document.getElementById("message");
+  const where = document.getElementById("where");
+  const say = (text) => { message.textContent = text; };
+  const drive = new KestrandDrive(say);
+  let colours = null;
+  let audio = null;
+  let module = null;
+  let wake = null;
+
+  // Modifier flags as host/web/page_keys.h reads them.
+  const LEFT_SHIFT = 1, RIGHT_SHIFT = 2, CTRL = 4, ALT = 8, NUM_LOCK = 16;
+  const held = new Set();
+  const modifiers = (event) =>
+    (held.has("ShiftLeft") ? LEFT_SHIFT : 0) | (held.has("ShiftRight") ? RIGHT_SHIFT : 0) |
+    (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0) |
+    (event.getModifierState && event.getModifierState("NumLock") ? NUM_LOCK : 0);
+
+  // A yield that lets the browser run what is due, without a timer's clamping.
+  const channel = new MessageChannel();
+  let yielded = null;
+  channel.port1.onmessage = () => { const resolve = yielded; yielded = null; if (resolve) resolve(); };
+
+  // Input in arrival order; taken from the front without moving what is behind it, so a
+  // burst of thousands of events costs no more per event than one.
+  const events = {
+    items: [],
+    head: 0,
+    push(event) { this.items.push(event); },
+    take() {
+      if (this.head === this.items.length) return undefined;
+      const event = this.items[this.head++];
+      if (this.head === this.items.length) { this.items = []; this.head = 0; }
+      return event;
+    },
+    get length() { return this.items.length - this.head; },
+  };
+
+  const kestrand = {
+    events,
+    wait(ms) {
+      if (this.events.length) return Promise.resolve();
+      if (ms <= 0) return new Promise((resolve) => { yielded = resolve; channel.port2.postMessage(0); });
+      return new Promise((resolve) => {
+        const timer = setTimeout(() => { wake = null; resolve(); }, ms);
+        wake = () => { clearTimeout(timer); wake = null; resolve(); };
+      });
+    },
+    paint(indices, palette) {
+      if (!colours) {
+        colours = new Uint32Array(16);
+        for (let i = 0; i < 16; ++i) {
+          colours[i] = (0xff000000 | palette[3 * i + 2] << 16 | palette[3 * i + 1] << 8 | palette[3 * i]) >>> 0;
+        }
+      }
+      for (let i = 0; i < indices.length; ++i) words[i] = colours[indices[i]];
+      context.putImageData(image, 0, 0);
+    },
+    tone(frequency, seconds) {
+      if (!audio || frequency <= 0 || seconds <= 0) return;
+      const oscillator = audio.createOscillator();
+      const gain = audio.createGain();
+      oscillator.type = "square";
+      oscillator.frequency.value = frequency;
+      gain.gain.value = 0.08;
+      oscillator.connect(gain).connect(audio.destination);
+      oscillator.start();
+      oscillator.stop(audio.currentTime + seconds);
+    },
+    async mountDrive(folder, fs, idbfs) {
+      const kept = await drive.mount(folder, fs, idbfs);
+      where.textContent = kept
+        ? `Drawings are kept in this browser's storage for ${location.origin} (drive C).`
+        : "This browser refuses the page storage: nothing saved now will be kept, and saves fail as on a full disk.";
+      return kept;
+    },
+    driveChanged() { return drive.pending(); },
+    syncDrive() { return drive.keep(); },
+    async offerPrint(dots, counts, paper) {
+      try {
+        const bytes = await KestrandPrint.pdf(dots, counts, paper);
+        const name = KestrandPrint.nextName();
+        offer(new Blob([bytes], { type: "application/pdf" }), name);
+        say(`The print is offered as ${name}.`);
+        return true;
+      } catch (error) {
+        say(`The print could not be made: ${error.message}`);
+        return false;
+      }
+    },
+    programEnded() {
+      say("Kestrand has ended. Reload the page to start it again.");
+    },
+  };
+
+  function queue(event) {
+    kestrand.events.push(event);
+    if (wake) wake();
+  }
+
+  function offer(blob, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // Browsers start sound only after the user has done something on the page.
+  function startAudio() {
+    if (audio) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (Context) audio = new Context();
+  }
+
+  // Keys go to the program, the browser's own (F1, F3, F5, F10, Alt menus, Backspace,
+  // Tab) included, unless the user is in one of the page's own controls.
+  const inControls = (event) => event.target instanceof Element && event.target.closest("#controls, dialog");
+  function key(kind, event) {
+    if (inControls(event)) return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (kind === 1) held.add(event.code); else held.delete(event.code);
+    const first = event.key.codePointAt(0);
+    const single = event.key.length === (first > 0xffff ? 2 : 1) ? first : 0;
+    queue({ kind, code: event.code, character: single, modifiers: modifiers(event) });
+  }
+  window.addEventListener("keydown", (event) => { startAudio(); key(1, event); }, true);
+  window.addEventListener("keyup", (event) => key(2, event), true);
+  window.addEventListener("blur", () => held.clear());
+
+  function pictureAt(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.min(Math.max((event.clientX - box.left) / box.width, 0), 1 - 1e-9) * canvas.width;
+    const y = Math.min(Math.max((event.clientY - box.top) / box.height, 0), 1 - 1e-9) * canvas.height;
+    return { x, y };
+  }
+  canvas.addEventListener("mousemove", (event) => queue({ kind: 3, ...pictureAt(event) }));
+  canvas.addEventListener("mousedown", (event) => {
+    startAudio();
+    canvas.focus();
+    event.preventDefault();
+    queue({ kind: 4, button: event.button, ...pictureAt(event) });
+  });
+  // A drag that leaves the canvas still ends when the button comes up.
+  window.addEventListener("mouseup", (event) => {
+    if (event.target !== canvas && inControls(event)) return;
+    queue({ kind: 5, button: event.button, ...pictureAt(event) });
+  });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+  // Opening from the computer: the chooser, or files dropped anywhere on the page.
+  const rules = {
+    // Direct calls: the module's ccall would wait for the paused program.
+    dosName(name) {
+      const size = name.length * 4 + 1;
+      const at = module._malloc(size);
+      module.stringToUTF8(name, at, size);
+      const dosName = module.UTF8ToString(module._kestrand_dos_name(at));
+      module._free(at);
+      return dosName;
+    },
+    isDrawing(bytes) {
+      const at = module._malloc(bytes.length || 1);
+      module.HEAPU8.set(bytes, at);
+      const ok = module._kestrand_is_drawing(at, bytes.length) !== 0;
+      module._free(at);
+      return ok;
+    },
+  };
+  const openFiles = (files) => { if (module && files.length) drive.open(files, rules, (q) => window.confirm(q)); };
+  const chooser = document.getElementById("open-file");
+  document.getElementById("open").addEventListener("click", () => chooser.click());
+  chooser.addEventListener("change", () => { openFiles([...chooser.files]); chooser.value = ""; canvas.focus(); });
+  document.addEventListener("dragover", (event) => event.preventDefault());
+  document.addEventListener("drop", (event) => {
+    event.preventDefault();
+    openFiles([...event.dataTransfer.files]);
+  });
+
+  // Downloads give back exactly the stored bytes.
+  const list = document.getElementById("download-list");
+  const entries = document.getElementById("drawings");
+  document.getElementById("download").addEventListener("click", () => {
+    entries.replaceChildren();
+    const names = drive.folder ? drive.drawings() : [];
+    if (!names.length) entries.textContent = "No drawings yet.";
+    for (const name of names) {
+      const item = document.createElement("li");
+      const button = document.createElement("button");
+      button.textContent = name;
+      button.addEventListener("click", () => {
+        offer(new Blob([drive.read(name)], { type: "application/octet-stream" }), name);
+        list.close();
+        canvas.focus();
+      });
+      item.appendChild(button);
+      entries.appendChild(item);
+    }
+    list.showModal();
+  });
+  list.addEventListener("close", () => canvas.focus());
+
+  // As the window asks before it closes over unsaved changes, the browser asks before the
+  // tab goes (in its own words: browsers show no text of the page's).
+  window.addEventListener("beforeunload", (event) => {
+    if (module && module._kestrand_unsaved_changes()) {
+      event.preventDefault();
+      event.returnValue = "";
+    }
+  });
+
+  canvas.focus();
+  // What the tests and the benchmark read: a screen row (1-25) as the program wrote it.
+  const screenRow = (row) => (module ? module.UTF8ToString(module._kestrand_screen_row(row - 1)) : "");
+  window.kestrandPage = { kestrand, drive, screenRow };
+  const start = () => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
+    .then((instance) => { module = instance; })
+    .catch((error) => say(`Kestrand could not start: ${error}`));
+  // One tab at a time: each keeps a copy of drive C, and a second one's syncs would take
+  // away what the first had saved. The lock goes with the tab, so a reload gets it back.
+  if (navigator.locks) {
+    const waiting = setTimeout(() => say("Kestrand is open in another tab of this browser: it starts here once that tab is closed."), 500);
+    navigator.locks.request("kestrand-drive-c", () => {
+      clearTimeout(waiting);
+      say("");
+      start();
+      return new Promise(() => {});
+    });
+  } else {
+    start();
+  }
+})();

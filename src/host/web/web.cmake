@@ -1,0 +1,42 @@
+# The web page: the program layers as they are, the cairo-free part of the virtual
+# printer, the hosts' shared key and pointer code, and the page host, linked into one
+# WebAssembly module that site/ loads. Included from the top CMakeLists.txt under Emscripten.
+
+kestrand_layer(kestrand_host_printer host/printer LINKS kestrand_platform
+  ONLY escp_interpreter.cpp page_printer.cpp)
+kestrand_layer(kestrand_host_common host/common LINKS kestrand_host_printer
+  ONLY key_names.cpp pointer_overlay.cpp)
+# The page speaks the window's key vocabulary, so it takes the window's key map (which
+# needs SDL's key names only, from the toolchain's own headers) rather than a copy of it.
+kestrand_layer(kestrand_host_web host/web ${CMAKE_SOURCE_DIR}/src/host/sdl/key_map.cpp
+  SEES host/sdl
+  LINKS kestrand_host_common kestrand_app
+  EXCLUDE web_main.cpp durable_fsync.cpp drive_import.cpp)
+
+set(KESTRAND_WEB_ENTRIES web_main.cpp durable_fsync.cpp drive_import.cpp)
+set(KESTRAND_SITE ${CMAKE_BINARY_DIR}/site)
+set(KESTRAND_WEB_LINK
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sMODULARIZE -sEXPORT_NAME=StartKestrand)
+# The fsync of drive C and the calls the page's script makes are in the module itself, not
+# in an archive that would leave them out for want of a caller.
+list(TRANSFORM KESTRAND_WEB_ENTRIES PREPEND ${CMAKE_SOURCE_DIR}/src/host/web/)
+add_executable(kestrand_web ${KESTRAND_WEB_ENTRIES})
+target_include_directories(kestrand_web PRIVATE ${KESTRAND_INCLUDE_ROOTS}/kestrand_host_web)
+target_link_libraries(kestrand_web PRIVATE kestrand_host_web)
+target_link_options(kestrand_web PRIVATE ${KESTRAND_WEB_LINK})
+set_target_properties(kestrand_web PROPERTIES OUTPUT_NAME kestrand SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${KESTRAND_SITE})
+
+# The page's own files and the PDF library from the pinned npm packages (package-lock.json).
+file(GLOB KESTRAND_SITE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/host/web/site/*)
+set(KESTRAND_PDF_LIB ${CMAKE_SOURCE_DIR}/node_modules/pdf-lib/dist/pdf-lib.min.js)
+add_custom_target(kestrand_site ALL
+  COMMAND ${CMAKE_COMMAND} -E copy ${KESTRAND_SITE_FILES} ${KESTRAND_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${KESTRAND_PDF_LIB} ${KESTRAND_SITE}/pdf-lib.min.js
+  DEPENDS kestrand_web ${KESTRAND_SITE_FILES} ${KESTRAND_PDF_LIB}
+  COMMENT "Assembling the page in ${KESTRAND_SITE}")

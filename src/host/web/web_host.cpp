@@ -1,0 +1,194 @@
+#include "host/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+#include "host/common/pointer_overlay.h"
+#include "host/sdl/key_map.h"
+#include "host/web/page_bridge.h"
+#include "host/web/page_keys.h"
+#include "host/web/utf8.h"
+#include "platform/clock.h"
+
+namespace kestrand::host {
+
+namespace {
+
+using platform::MouseButtonId;
+
+// The EGA blinks its cursor every 16 frames of its 60 Hz picture.
+constexpr uint64_t kBlinkHalfUs = 266'667;
+// The browser shows at most one picture per display frame.
+constexpr uint64_t kFrameUs = 16'667;
+// Polls without input before the host gives control back to the browser, and the longest
+// stretch of busy work before it lets the browser run (paint, take input) all the same.
+constexpr int kBusyPolls = 8;
+constexpr uint64_t kLongestBusyUs = kFrameUs;
+// A press stays down until the program has read the mouse this often, or this long: the
+// program reads the buttons in a polling loop, and a click shorter than one round of it
+// would go unseen.
+constexpr int kPressSeenPolls = 3;
+constexpr uint64_t kLongestPressHoldUs = 250'000;
+// The longest wait in one poll; input wakes the page at once. Short while the program
+// watches the clock or the mouse, so that its timed waits end on time.
+constexpr uint64_t kKeyboardSleepUs = 100'000;
+constexpr uint64_t kClockSleepUs = 10'000;
+constexpr uint64_t kMouseSleepUs = 1'000;
+
+uint64_t LongestSleepUs(platform::PollKind kind) {
+  switch (kind) {
+    case platform::PollKind::Keyboard: return kKeyboardSleepUs;
+    case platform::PollKind::Clock: return kClockSleepUs;
+    case platform::PollKind::Mouse: return kMouseSleepUs;
+  }
+  return kMouseSleepUs;
+}
+
+std::optional<MouseButtonId> ButtonOf(int page_button) {
+  switch (page_button) {
+    case 0: return MouseButtonId::Left;
+    case 1: return MouseButtonId::Middle;
+    case 2: return MouseButtonId::Right;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+WebHost::WebHost() : start_ms_(emscripten_get_now()), frame_(std::make_unique<platform::Frame>()) {}
+
+uint64_t WebHost::now_us() const { return uint64_t((emscripten_get_now() - start_ms_) * 1000.0); }
+
+void WebHost::tone(double frequency_hz, double length_ticks) {
+  PageTone(frequency_hz, length_ticks / platform::kTicksPerSecond);
+}
+
+void WebHost::poll(platform::PollKind kind) {
+  // Removals and renames reach the browser's storage before the program shows its next
+  // screen; saves have been synced by their own flush already.
+  if (PageDriveChanged()) PageSyncDrive();
+  uint64_t now = now_us();
+  bool events = deliver(now);
+  paint_if_due(now);
+  if (!events && ++idle_polls_ >= kBusyPolls) {
+    PageWait(wait_ms(now, LongestSleepUs(kind)));
+    now = last_yield_us_ = now_us();
+    events = deliver(now);
+    paint_if_due(now);
+  } else if (now - last_yield_us_ >= kLongestBusyUs) {
+    PageWait(0);
+    last_yield_us_ = now_us();
+  }
+  if (events) idle_polls_ = 0;
+  if (kind == platform::PollKind::Mouse) ++mouse_polls_since_press_;
+}
+
+// Hands queued events to the devices in order, as far as the program can take them now:
+// a key waits until the keyboard buffer is empty, so each key meets the shift state it
+// was typed with, and a release waits while its press is still fresh.
+bool WebHost::deliver(uint64_t now) {
+  bool any = false;
+  for (;;) {
+    if (!held_) held_ = TakePageEvent();
+    if (!held_) break;
+    const PageEvent& event = *held_;
+    if (event.kind == PageEvent::Kind::KeyDown && !pc_->keyboard.buffer_empty()) break;
+    if (event.kind == PageEvent::Kind::Release && press_is_fresh(now)) break;
+    if (event.kind == PageEvent::Kind::Press) {
+      press_us_ = now;
+      mouse_polls_since_press_ = 0;
+    }
+    handle(event);
+    held_.reset();
+    any = true;
+  }
+  return any;
+}
+
+bool WebHost::press_is_fresh(uint64_t now) const {
+  return mouse_polls_since_press_ < kPressSeenPolls && now - press_us_ < kLongestPressHoldUs;
+}
+
+void WebHost::handle(const PageEvent& event) {
+  switch (event.kind) {
+    case PageEvent::Kind::KeyDown:
+      key_down(event);
+      break;
+    case PageEvent::Kind::KeyUp:
+      pc_->keyboard.set_shift_flags(ShiftFlags(PageKeyModifiers(event.modifiers)));
+      break;
+    case PageEvent::Kind::Move:
+    case PageEvent::Kind::Press:
+    case PageEvent::Kind::Release:
+      pc_->mouse.move_to_screen_pixel(event.x, event.y);
+      if (event.kind == PageEvent::Kind::Move) break;
+      if (const auto button = ButtonOf(event.button)) {
+        pc_->mouse.set_button(*button, event.kind == PageEvent::Kind::Press);
+      }
+      break;
+  }
+}
+
+void WebHost::key_down(const PageEvent& event) {
+  const char letter = event.character >= 'A' && event.character <= 'Z' ? char(event.character - 'A' + 'a')
+                      : event.character < 0x80                          ? char(event.character)
+                                                                        : 0;
+  const SDL_Keysym sym = PageKeysym(event.code.data(), letter, event.modifiers);
+  pc_->keyboard.set_shift_flags(ShiftFlags(sym.mod));
+  const KeyPress press = MapKeyDown(sym);
+  if (press.kind == KeyPress::Kind::Stroke) {
+    pc_->keyboard.push(press.stroke);
+  } else if (press.kind == KeyPress::Kind::Text && event.character != 0) {
+    std::string text;
+    AppendUtf8(text, event.character);
+    for (const platform::KeyStroke& stroke : MapText(text)) pc_->keyboard.push(stroke);
+  }
+}
+
+WebHost::Shown WebHost::wanted(uint64_t now) const {
+  Shown shown;
+  shown.generation = pc_->video.generation();
+  const platform::Mouse& mouse = pc_->mouse;
+  shown.pointer_visible = mouse.pointer_visible();
+  if (shown.pointer_visible) {
+    shown.pointer_x = mouse.x();
+    shown.pointer_y = mouse.y();
+    shown.hot_x = mouse.hot_x();
+    shown.hot_y = mouse.hot_y();
+    shown.masks = mouse.masks();
+  }
+  if (!pc_->video.graphics() && pc_->video.cursor().visible) {
+    const platform::TextCursor& cursor = pc_->video.cursor();
+    shown.cursor_visible = true;
+    shown.cursor_row = cursor.row;
+    shown.cursor_column = cursor.column;
+    shown.cursor_start = cursor.start_line;
+    shown.cursor_end = cursor.end_line;
+    shown.cursor_lit = (now / kBlinkHalfUs) % 2 == 0;
+  }
+  return shown;
+}
+
+void WebHost::paint_if_due(uint64_t now) {
+  const Shown want = wanted(now);
+  if (shown_ == want) return;
+  if (shown_ && now < last_paint_us_ + kFrameUs) return;
+  platform::RenderFrame(pc_->video, *frame_);
+  if (want.cursor_lit) DrawTextCursor(*frame_, pc_->video);
+  DrawPointer(*frame_, pc_->mouse);
+  PagePaint(*frame_);
+  shown_ = want;
+  last_paint_us_ = now;
+}
+
+int WebHost::wait_ms(uint64_t now, uint64_t longest_us) const {
+  uint64_t wake = now + longest_us;
+  const Shown want = wanted(now);
+  if (shown_ != want) wake = std::min(wake, last_paint_us_ + kFrameUs);
+  if (want.cursor_visible) wake = std::min(wake, (now / kBlinkHalfUs + 1) * kBlinkHalfUs);
+  return wake <= now ? 0 : int((wake - now + 999) / 1000);
+}
+
+}  // namespace kestrand::host
