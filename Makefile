@@ -21,8 +21,10 @@ WEB_BUILD ?= build-web
 PORT ?= 8000
 # Emscripten's optimizer finds Debian's acorn only through NODE_PATH.
 WEB_ENV = NODE_PATH=$(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/package.json$$||p' | head -1)
+# Where make install puts the program; DESTDIR, when set, is put before it as for any package.
+PREFIX ?= /usr/local
 
-.PHONY: deps test-deps program run build test check all-tests release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench
+.PHONY: deps test-deps program run build test check all-tests release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench install deb
 
 deps:
 	@tools/install-deps.sh
@@ -90,6 +92,14 @@ fuzz: test-deps
 	  $$target -runs=$(FUZZ_RUNS) -artifact_prefix=$(FUZZ_BUILD)/ $$scratch fuzz/corpus/$$name 2>$(FUZZ_BUILD)/$$name.log \
 	    || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
 	done
+
+# The program and its modules are all that is installed, so no test is built for it.
+install: program
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# kestrand_VERSION_ARCH.deb in the build folder, its dependencies read from what it links.
+deb: program
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/kestrand_bench

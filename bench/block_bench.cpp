@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "drawformat/image_block.h"
 #include "screens.h"
 #include "yardstick.h"
 
@@ -11,15 +12,14 @@ namespace kestrand::bench {
 namespace {
 
 // The undo ring keeps pixel rows 1 to 334 of plane 1.
-constexpr uint32_t kUndoOffset = 80;
-constexpr size_t kUndoBytes = 26720;
+constexpr uint32_t kUndoOffset = drawformat::kImageOffset;
+constexpr size_t kUndoBytes = drawformat::kImageBytes;
 
 void BM_UndoSnapshot(benchmark::State& state) {
   DrawingScreen s;
   Scramble(s.video);
   std::vector<uint8_t> entry(kUndoBytes);
-  s.video.out(0x3CE, 4);
-  s.video.out(0x3CF, 1);
+  s.video.select_read_plane(drawformat::kDrawingPlane);
   TimeAgainst(state, MemcpyNs(kUndoBytes), [&] {
     s.video.read_block(kUndoOffset, entry);
     benchmark::DoNotOptimize(entry.data());
@@ -30,8 +30,7 @@ void BM_UndoStepBack(benchmark::State& state) {
   DrawingScreen s;
   Scramble(s.video);
   std::vector<uint8_t> entry(kUndoBytes, 0x3C);
-  s.video.out(0x3C4, 2);
-  s.video.out(0x3C5, 2);
+  s.video.set_map_mask(1u << drawformat::kDrawingPlane);
   TimeAgainst(state, MemcpyNs(kUndoBytes), [&] { s.video.write_block(kUndoOffset, entry); });
 }
 

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "drawfile/directory_list.h"
-#include "drawfile/image_block.h"
-#include "drawfile/run_coding.h"
+#include "drawformat/image_block.h"
+#include "drawformat/run_coding.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/video.h"
 
 namespace kestrand::drawfile {
+using namespace drawformat;
 namespace {
 
 using Bytes = std::vector<uint8_t>;

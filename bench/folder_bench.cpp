@@ -18,7 +18,7 @@
 
 #include "drawfile/directory_list.h"
 #include "drawfile/drawing_file.h"
-#include "drawfile/file_layout.h"
+#include "drawformat/file_layout.h"
 #include "drawfile/name_check.h"
 #include "support/fresh_drawing.h"
 
@@ -35,8 +35,8 @@ struct Folder {
   explicit Folder(int files) : path(fs::temp_directory_path() / ("kestrand-folder-" + std::to_string(getpid()) + "-" +
                                                                std::to_string(files))) {
     fs::create_directories(path);
-    const std::array<uint8_t, drawfile::kImageBytes> image{};
-    const std::vector<uint8_t> file = drawfile::BuildDrawingFile(image, 16, drawfile::kFeetMark, "PLAN");
+    const std::array<uint8_t, drawformat::kImageBytes> image{};
+    const std::vector<uint8_t> file = drawformat::BuildDrawingFile(image, 16, drawformat::kFeetMark, "PLAN");
     for (int i = 0; i < files; ++i) {
       std::ofstream(path / ("PLAN" + std::to_string(i) + ".KTR"), std::ios::binary)
           .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
@@ -129,7 +129,7 @@ void BM_LoadChosenDrawing(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Clock::now();
     const bool exists = drawfile::CheckFileName(d.pc, "PLAN0.KTR") == drawfile::NameCheck::Exists;
-    if (!exists || !drawfile::ReadDrawingFile(d.p, "PLAN0.KTR")) {
+    if (!exists || !drawfile::ReadDrawingFile(d.pc, d.drawing, "PLAN0.KTR")) {
       state.SkipWithError("the drawing did not load");
       break;
     }

@@ -106,13 +106,13 @@ void BM_F10PresentationToPdf(benchmark::State& state) {
   drawing.pc.printer.attach(MakePrinter(Destination(PrinterDestination::Pdf, file), Quiet()));
   DrawGrid(drawing.pc.video.plane(0, 1));
   // Start-up fills the store; there is no KESTRAND.CFG here, so it takes the defaults.
-  PrinterCodes codes;
-  ConfigAccess(drawing.p.config, drawing.pc.dos, codes, ConfigMode::LoadAndGet);
+  kestrand::ConfigStore config;
+  config.load_once(drawing.pc.dos);
   for (auto _ : state) {
     state.PauseTiming();
     drawing.pc.keyboard.push({'P', 0});
     state.ResumeTiming();
-    PrintDrawing(drawing.p);
+    PrintDrawing(drawing.pc, drawing.drawing.scale, config);
   }
   if (!drawing.host.tones.empty() || !std::filesystem::exists(file)) state.SkipWithError("the print failed");
   RemovePrints(file);

@@ -18,7 +18,7 @@ bool Storable(const std::string& value) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kestrand;
   const PrinterCodes codes = ParseConfigFile(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!Storable(codes.SpacingCodes) || !Storable(codes.Pin9Codes) || !Storable(codes.Pin24Codes)) std::abort();
+  if (!Storable(codes.SpacingCodes) || !Storable(codes.Pin9Codes) || !Storable(codes.Pin24Codes.text())) std::abort();
   if (ParseConfigFile(FormatConfigFile(codes)) != codes) std::abort();
   return 0;
 }

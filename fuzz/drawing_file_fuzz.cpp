@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <span>
 
-#include "drawfile/file_layout.h"
-#include "drawfile/run_coding.h"
+#include "drawformat/file_layout.h"
+#include "drawformat/run_coding.h"
 
 namespace {
 
-using namespace kestrand::drawfile;
+using namespace kestrand::drawformat;
 
 std::array<uint8_t, kImageBytes> image, back;
 

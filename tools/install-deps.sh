@@ -18,10 +18,13 @@ if [ "$web" = 1 ]; then
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
 else
-  packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev
-            console-setup-linux)
+  # dpkg-dev's dpkg-shlibdeps gives make deb the package's dependencies.
+  packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libcairo2-dev libqpdf-dev
+            libpaper-dev console-setup-linux dpkg-dev)
+  # The install test checks what the desktop reads with the desktop's own validators.
   [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox
-                                 clang libclang-rt-14-dev)
+                                 clang libclang-rt-14-dev
+                                 desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,11 @@
 #include "app/kestrand.h"
 
-#include "config/config_access.h"
+#include <utility>
+
+#include "drawfile/choose_drawing.h"
+#include "drawfile/file_commands.h"
 #include "drawfile/rescue_copy.h"
-#include "drawing/sprites.h"
-#include "drawing/undo.h"
+#include "drawing/open_drawing.h"
 #include "editor/editor_loop.h"
 #include "screens/opening_menu.h"
 
@@ -17,30 +19,31 @@ bool HardwareSufficient(const platform::Hardware& hardware) {
 }  // namespace
 
 void Kestrand::run() {
-  platform::Pc& pc = p_.pc;
+  platform::Pc& pc = pc_;
   if (!HardwareSufficient(pc.hardware)) {
     pc.console.print("You need at least an EGA and an 80286 to run KESTRAND.");
     pc.console.new_line();
     return;
   }
-  p_.StartDirectory = pc.dos.current_directory();
-  p_.config.folder = p_.StartDirectory;
-  BuildSprites(p_.sprites);
+  StartDirectory = pc.dos.current_directory();
+  config_.set_folder(StartDirectory);
   // Fills the store from KESTRAND.CFG once; printing and set-up read it from there.
-  PrinterCodes unused;
-  ConfigAccess(p_.config, pc.dos, unused, ConfigMode::LoadAndGet);
-  UndoStore(p_, UndoMode::Reset);
+  config_.load_once(pc.dos);
+  drawing_.undo.reset();
+  bool opened = !first_drawing_.empty() && drawfile::LoadChosenDrawing(pc, drawing_, first_drawing_);
   // The menu returns with a drawing on the screen, or false once the user has quit.
-  while (OpeningMenu(p_, p_.StartDirectory)) {
-    UndoStore(p_, UndoMode::Snapshot);
-    p_.doc.DrawingSaved = true;
+  while (std::exchange(opened, false) || OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory})) {
+    StartEditing(pc.video, drawing_);
     editing_ = true;
-    EditorLoop(p_);
+    EditorSession session{pc, drawing_, config_, PrinterUsed};
+    EditorLoop(session);
     editing_ = false;
   }
 }
 
-std::optional<std::string> Kestrand::write_rescue_copy() { return drawfile::WriteRescueCopy(p_); }
+std::optional<std::string> Kestrand::write_rescue_copy() { return drawfile::WriteRescueCopy(pc_, drawing_.scale); }
+
+bool Kestrand::save_drawing() { return editing_ && drawfile::SaveWithoutScreen(pc_, drawing_); }
 
 void RunKestrand(platform::Pc& pc) { Kestrand(pc).run(); }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "drawing/program.h"
+#include "config/config_access.h"
+#include "drawing/drawing.h"
 #include "platform/pc.h"
 
 namespace kestrand {
@@ -14,6 +16,12 @@ class ProgramStatus {
   virtual bool unsaved_changes() const = 0;
   // Writes the drawing as a rescue copy; the host file written, or nothing on failure.
   virtual std::optional<std::string> write_rescue_copy() = 0;
+  // The open drawing's name ("NO FILE" until it is first saved); empty with none open.
+  virtual std::string drawing_name() const = 0;
+  // Whether F2 could save it: it has a name.
+  virtual bool drawing_named() const = 0;
+  // Saves it under its name as F2 does, but silently; true when it is on the disk.
+  virtual bool save_drawing() = 0;
 
  protected:
   ~ProgramStatus() = default;
@@ -23,15 +31,28 @@ class ProgramStatus {
 // until QUIT.
 class Kestrand final : public ProgramStatus {
  public:
-  explicit Kestrand(platform::Pc& pc) : p_(pc) {}
+  explicit Kestrand(platform::Pc& pc) : pc_(pc) {}
+  // A drawing to start on instead of the opening menu: a name in the current folder of
+  // drive C. Refused as Load Drawing refuses it, the menu follows.
+  void open_first(std::string name) { first_drawing_ = std::move(name); }
   void run();
   // Only a drawing open in the editor has changes to lose.
-  bool unsaved_changes() const override { return editing_ && !p_.doc.DrawingSaved; }
+  bool unsaved_changes() const override { return editing_ && drawing_.unsaved_changes(); }
   std::optional<std::string> write_rescue_copy() override;
+  std::string drawing_name() const override { return editing_ ? drawing_.doc.FileName : std::string(); }
+  bool drawing_named() const override { return editing_ && drawing_.doc.FileName != kNoFile; }
+  bool save_drawing() override;
 
  private:
-  Program p_;
+  platform::Pc& pc_;
+  Drawing drawing_;
+  // The session beside the drawing: the printer codes, whether the printer was used and
+  // the folder the program started in, for QUIT.
+  ConfigStore config_;
+  bool PrinterUsed = false;
+  std::string StartDirectory;
   bool editing_ = false;
+  std::string first_drawing_;
 };
 
 // Runs the program to its end on the PC.

@@ -34,18 +34,9 @@ PrinterCodes ReadConfigFile(platform::Dos& dos, const std::string& folder) {
   return ParseConfigFile(bytes);
 }
 
-void ConfigAccess(ConfigStore& store, platform::Dos& dos, PrinterCodes& codes, ConfigMode mode) {
-  switch (mode) {
-    case ConfigMode::LoadAndGet:
-      if (store.codes.SpacingCodes.empty()) store.codes = ReadConfigFile(dos, store.folder);
-      break;
-    case ConfigMode::Set:
-      store.codes = codes;
-      return;
-    case ConfigMode::Get:
-      break;
-  }
-  codes = store.codes;
+const PrinterCodes& ConfigStore::load_once(platform::Dos& dos) {
+  if (codes_.SpacingCodes.empty()) codes_ = ReadConfigFile(dos, folder_);
+  return codes_;
 }
 
 }  // namespace kestrand

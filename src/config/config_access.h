@@ -1,29 +1,33 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "config/printer_codes.h"
 #include "platform/dos.h"
 
 namespace kestrand {
 
-enum class ConfigMode {
-  Get,         // copy the stored codes out
-  LoadAndGet,  // fill the store first if it is still empty, then copy out
-  Set,         // replace the stored codes; the file is not touched
-};
+// The codes kept for the whole run (`ConfigAccess`); empty until the first load.
+class ConfigStore {
+ public:
+  // Fills the store when it is still empty: KESTRAND.CFG from the store's folder when a
+  // directory search finds it, the defaults otherwise; nothing is ever created by loading.
+  // The codes stored.
+  const PrinterCodes& load_once(platform::Dos& dos);
+  const PrinterCodes& codes() const { return codes_; }
+  // Replaces the stored codes; the file is not touched.
+  void set(const PrinterCodes& codes) { codes_ = codes; }
 
-// The codes kept for the whole run; empty until the first load.
-struct ConfigStore {
-  PrinterCodes codes;
   // The DOS folder KESTRAND.CFG is read from and written to: the one the program started
   // in, where the next start looks, wherever the user has walked since. Empty for the
   // current directory.
-  std::string folder;
-};
+  const std::string& folder() const { return folder_; }
+  void set_folder(std::string folder) { folder_ = std::move(folder); }
 
-// Loading reads KESTRAND.CFG from the store's folder when a directory search finds it,
-// and takes the defaults otherwise; nothing is ever created by loading.
-void ConfigAccess(ConfigStore& store, platform::Dos& dos, PrinterCodes& codes, ConfigMode mode);
+ private:
+  PrinterCodes codes_;
+  std::string folder_;
+};
 
 // The DOS path of KESTRAND.CFG in a folder (empty: the current directory).
 std::string ConfigFilePath(const std::string& folder);

@@ -27,12 +27,12 @@ PrinterCodes ParseConfigFile(std::string_view bytes) {
     return value.empty() || value.size() > kConfigLineLimit ? fallback : std::move(value);
   };
   return {or_default(lines[0], defaults.SpacingCodes), or_default(lines[1], defaults.Pin9Codes),
-          or_default(lines[2], defaults.Pin24Codes)};
+          Pin24Setting::FromText(or_default(lines[2], defaults.Pin24Codes.text()))};
 }
 
 std::string FormatConfigFile(const PrinterCodes& codes) {
   const std::string line_end{kConfigLineEnd, kLineFeed};
-  return codes.SpacingCodes + line_end + codes.Pin9Codes + line_end + codes.Pin24Codes + line_end;
+  return codes.SpacingCodes + line_end + codes.Pin9Codes + line_end + codes.Pin24Codes.text() + line_end;
 }
 
 bool ConfigFileComplete(std::string_view bytes) {

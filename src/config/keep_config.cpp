@@ -15,8 +15,8 @@ platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes
 
 bool KeepConfiguration(ConfigStore& store, platform::Dos& dos, PrinterCodes codes, KeepChoice choice) {
   const bool written =
-      choice == KeepChoice::Temporary || WriteConfigFile(dos, codes, store.folder) == platform::DosError::None;
-  ConfigAccess(store, dos, codes, ConfigMode::Set);
+      choice == KeepChoice::Temporary || WriteConfigFile(dos, codes, store.folder()) == platform::DosError::None;
+  store.set(codes);
   return written;
 }
 

@@ -4,13 +4,6 @@
 
 namespace kestrand {
 
-// The three printer settings. Each is raw printer bytes, never text the program reads.
-struct PrinterCodes {
-  std::string SpacingCodes;
-  std::string Pin9Codes;
-  std::string Pin24Codes;
-  bool operator==(const PrinterCodes&) const = default;
-};
 
 // ESC 3 23: lines 23/216 inch (9-pin) or 23/180 inch (24-pin) apart.
 inline constexpr std::string_view kDefaultSpacingCodes{"\x1B\x33\x17", 3};
@@ -24,8 +17,44 @@ inline constexpr std::string_view kNo24PinPrinter = "SKIP";
 // Accepted from the file as 24-pin codes and shown as "None".
 inline constexpr std::string_view kNoCodes = "NONE";
 
+// The 24-pin setting: printer codes, the word "NONE", or "SKIP" for no 24-pin printer.
+// The words are the file's: the text form is what the file holds and what a presentation
+// pass sends.
+struct Pin24Setting {
+  enum class State { Codes, None, Skip };
+  State state = State::Codes;
+  std::string codes;  // the printer bytes, for State::Codes
+
+  static Pin24Setting FromText(std::string_view text) {
+    if (text == kNo24PinPrinter) return {State::Skip, {}};
+    if (text == kNoCodes) return {State::None, {}};
+    return {State::Codes, std::string(text)};
+  }
+  std::string text() const {
+    switch (state) {
+      case State::Skip: return std::string(kNo24PinPrinter);
+      case State::None: return std::string(kNoCodes);
+      case State::Codes: break;
+    }
+    return codes;
+  }
+  // A 24-pin printer is configured: the set-up screen shows its codes and printing asks
+  // for the quality.
+  bool configured() const { return state != State::Skip; }
+  bool operator==(const Pin24Setting&) const = default;
+};
+
+// The three printer settings. Spacing and 9-pin codes are raw printer bytes, never text
+// the program reads.
+struct PrinterCodes {
+  std::string SpacingCodes;
+  std::string Pin9Codes;
+  Pin24Setting Pin24Codes;
+  bool operator==(const PrinterCodes&) const = default;
+};
+
 inline PrinterCodes DefaultPrinterCodes() {
-  return {std::string(kDefaultSpacingCodes), std::string(kDefaultPin9Codes), std::string(kDefaultPin24Codes)};
+  return {std::string(kDefaultSpacingCodes), std::string(kDefaultPin9Codes), Pin24Setting::FromText(kDefaultPin24Codes)};
 }
 
 }  // namespace kestrand

@@ -36,8 +36,10 @@ constexpr CodeRows kPin24Rows{13, 13, "Current 24-pin printer control codes are:
 
 const std::vector<int16_t> kAnswerColumns = {53, 58};
 const std::vector<std::string> kAnswers = {"Yep", "Nope"};
+constexpr size_t kYep = 0;
 const std::vector<int16_t> kDecisionColumns = {45, 56, 67};
 const std::vector<std::string> kDecisions = {"Temporary", "Permanent", "Change it"};
+constexpr size_t kKeepPermanent = 1, kStartOver = 2;
 
 void DrawScreen(platform::Console& console) {
   console.set_colours(colour::kWhite, colour::kRed);
@@ -67,14 +69,15 @@ void EditCodes(platform::Pc& pc, const CodeRows& rows, std::string& value, std::
   }
 }
 
-std::string Choose(platform::Pc& pc, int row, const std::vector<int16_t>& columns,
-                   const std::vector<std::string>& items) {
+// Esc does not leave the question.
+size_t Choose(platform::Pc& pc, int row, const std::vector<int16_t>& columns,
+              const std::vector<std::string>& items) {
   pc.console.locate(row, 1);
   pc.console.set_colours(colour::kGreen, colour::kBlack);
   Terminal terminal = TerminalOf(pc);
-  std::string choice;
-  while (choice.empty()) choice = MenuSelect(terminal, columns, items);
-  return choice;
+  std::optional<size_t> choice;
+  while (!choice) choice = MenuSelect(terminal, columns, items);
+  return *choice;
 }
 
 // The one line that tells the user the file was not written, until a key is pressed.
@@ -91,25 +94,29 @@ void ReportNotWritten(platform::Pc& pc) {
 
 void SetupScreen(platform::Pc& pc, ConfigStore& store) {
   platform::Console& console = pc.console;
-  PrinterCodes codes;
-  ConfigAccess(store, pc.dos, codes, ConfigMode::LoadAndGet);
+  PrinterCodes codes = store.load_once(pc.dos);
   for (;;) {
     DrawScreen(console);
     EditCodes(pc, kSpacingRows, codes.SpacingCodes, CodeList);
 
     console.set_colours(colour::kLightRed, colour::kBlack);
     console.print_at(10, 13, "Do you have a 24-pin printer connected?");
-    const bool has_24_pin_printer = Choose(pc, 10, kAnswerColumns, kAnswers) == kAnswers[0];
+    const bool has_24_pin_printer = Choose(pc, 10, kAnswerColumns, kAnswers) == kYep;
     codes.Pin24Codes = Pin24AfterAnswer(codes.Pin24Codes, has_24_pin_printer);
 
     EditCodes(pc, kPin9Rows, codes.Pin9Codes, CodeList);
-    if (Pin24Configured(codes.Pin24Codes)) EditCodes(pc, kPin24Rows, codes.Pin24Codes, Pin24Text);
+    if (codes.Pin24Codes.configured()) {
+      // Edited as the file's text, so typed codes that spell a word mean what the file's would.
+      std::string pin24_text = codes.Pin24Codes.text();
+      EditCodes(pc, kPin24Rows, pin24_text, Pin24Text);
+      codes.Pin24Codes = Pin24Setting::FromText(pin24_text);
+    }
 
     console.set_colours(colour::kWhite, colour::kBlack);
     console.print_at(kDecisionRow, 9, "What to do with this configuration?");
-    const std::string decision = Choose(pc, kDecisionRow, kDecisionColumns, kDecisions);
-    if (decision == kDecisions[2]) continue;
-    const KeepChoice keep = decision == kDecisions[1] ? KeepChoice::Permanent : KeepChoice::Temporary;
+    const size_t decision = Choose(pc, kDecisionRow, kDecisionColumns, kDecisions);
+    if (decision == kStartOver) continue;
+    const KeepChoice keep = decision == kKeepPermanent ? KeepChoice::Permanent : KeepChoice::Temporary;
     if (!KeepConfiguration(store, pc.dos, codes, keep)) ReportNotWritten(pc);
     console.clear_rows(6, 25);
     return;

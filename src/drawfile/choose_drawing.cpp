@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "drawfile/delete_drawing.h"
 #include "drawfile/drawing_file.h"
 #include "drawfile/file_picker.h"
 #include "drawfile/name_check.h"
-#include "drawing/drawing_area.h"
 #include "drawing/graphics_screen.h"
+#include "drawing/open_drawing.h"
 #include "platform/colours.h"
 #include "ui/key.h"
 #include "ui/line_input.h"
 #include "ui/message.h"
+#include "ui/terminal.h"
+#include "ui/tones.h"
 
 namespace kestrand::drawfile {
 
@@ -21,24 +24,24 @@ constexpr int kPromptRow = 22, kFieldColumn = 28, kFieldEnd = 78;
 
 enum class Step { Loaded, BackToMenu, ShowAgain };
 
-void Notice(Program& p, const std::string& text, double tone_ticks) {
-  p.pc.speaker.tone(2000, tone_ticks);
-  platform::Console& console = p.pc.console;
+void Notice(platform::Pc& pc, const std::string& text, Tone tone) {
+  Sound(pc.speaker, tone);
+  platform::Console& console = pc.console;
   console.set_colours(colour::kRed, colour::kLightGrey);
   console.print_at(kPromptRow, kFieldColumn, text);
   console.new_line();
-  WaitForKey(p.pc.keyboard);
+  WaitForKey(pc.keyboard);
 }
 
-void BadName(Program& p) { Notice(p, " That's a bad file name! Press a key to continue. ", 0.5); }
+void BadName(platform::Pc& pc) { Notice(pc, " That's a bad file name! Press a key to continue. ", tones::kShortWarning); }
 
 // The rest of the name after the first character the user typed in the picker; false for Esc.
-bool TypeName(Program& p, std::string& name) {
-  platform::Console& console = p.pc.console;
+bool TypeName(platform::Pc& pc, std::string& name) {
+  platform::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kPromptRow, kFieldColumn, std::string(8, ' '));
   console.locate(kPromptRow, kFieldColumn);
-  Terminal terminal = p.terminal();
+  Terminal terminal = TerminalOf(pc);
   LineInputResult input{name, {}};
   do {
     input = LineInput(terminal, input.text, kFieldColumn, kFieldEnd);
@@ -48,32 +51,32 @@ bool TypeName(Program& p, std::string& name) {
 }
 
 // A read-only file is never deleted.
-void Delete(Program& p, const std::string& name) {
-  const auto attributes = p.pc.dos.attributes(name);
+void Delete(platform::Pc& pc, const std::string& name) {
+  const auto attributes = pc.dos.attributes(name);
   if (attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0) {
-    Notice(p, " File is Read-Only! Press a key to continue. ", 1);
+    Notice(pc, " File is Read-Only! Press a key to continue. ", tones::kWarning);
     return;
   }
-  p.pc.dos.remove(name);
+  DeleteDrawingFile(pc, name);
 }
 
 // "[WORK]", "[..]": a directory below, or above, the current one.
-Step EnterTypedDirectory(Program& p, std::string& name) {
+Step EnterTypedDirectory(platform::Pc& pc, std::string& name) {
   const size_t first = name.find_first_not_of('[');
   const size_t last = name.find_last_not_of("\\]");
   const std::string directory =
       first == std::string::npos || last == std::string::npos || last < first ? std::string() : name.substr(first, last - first + 1);
-  p.pc.dos.change_directory(directory);
+  pc.dos.change_directory(directory);
   name.clear();
   return Step::ShowAgain;
 }
 
 // "C:\WORK.OLD\", "D:\" or "WORK\": a folder, on a drive of its own or below the current
 // folder, refused when it holds no file.
-Step EnterTypedFolder(Program& p, std::string& name) {
-  platform::Dos& dos = p.pc.dos;
+Step EnterTypedFolder(platform::Pc& pc, std::string& name) {
+  platform::Dos& dos = pc.dos;
   if (!dos.find_first(name + "*.*", 0).ok()) {
-    BadName(p);
+    BadName(pc);
     return Step::BackToMenu;
   }
   const bool on_drive = name.size() >= 3 && name.compare(1, 2, ":\\") == 0;
@@ -87,49 +90,53 @@ Step EnterTypedFolder(Program& p, std::string& name) {
   return Step::ShowAgain;
 }
 
-// A refused file takes the user back to the menu, on the text screen it was chosen from.
-Step Load(Program& p, const std::string& name) {
-  EnterGraphicsScreen(p);
-  if (!ReadDrawingFile(p, name)) {
-    p.pc.video.set_mode(platform::VideoMode::Text80x25);
-    return Step::BackToMenu;
-  }
-  SetUpDrawingArea(p);
-  return Step::Loaded;
+Step Load(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+  return LoadChosenDrawing(pc, drawing, name) ? Step::Loaded : Step::BackToMenu;
 }
 
-Step ChooseOnce(Program& p) {
-  std::string& name = p.doc.FileName;
-  const PickResult picked = FilePicker(p, name);
+Step ChooseOnce(platform::Pc& pc, Drawing& drawing) {
+  std::string& name = drawing.doc.FileName;
+  const PickResult picked = FilePicker(pc, name);
   if (picked == PickResult::Cancelled) return Step::BackToMenu;
   if (picked == PickResult::Typed) {
-    if (!TypeName(p, name)) return Step::BackToMenu;
+    if (!TypeName(pc, name)) return Step::BackToMenu;
     name = NormalisedName(name);
     if (const std::optional<std::string> doomed = DeleteRequest(name)) {
       name = *doomed;
-      if (CheckFileName(p.pc, name) == NameCheck::Exists) {
-        Delete(p, name);
+      if (CheckFileName(pc, name) == NameCheck::Exists) {
+        Delete(pc, name);
         return Step::BackToMenu;
       }
     }
   }
-  if (!name.empty() && name.front() == '[') return EnterTypedDirectory(p, name);
+  if (!name.empty() && name.front() == '[') return EnterTypedDirectory(pc, name);
   if (const std::optional<std::string> folder = TypedFolder(name)) {
     name = *folder;
-    return EnterTypedFolder(p, name);
+    return EnterTypedFolder(pc, name);
   }
   name = WithExtension(name);
-  if (CheckFileName(p.pc, name) == NameCheck::Exists) return Load(p, name);
-  BadName(p);
+  if (CheckFileName(pc, name) == NameCheck::Exists) return Load(pc, drawing, name);
+  BadName(pc);
   return Step::BackToMenu;
 }
 
 }  // namespace
 
-bool ChooseDrawing(Program& p) {
+// A refused file takes the user back to the menu, on the text screen it was chosen from.
+bool LoadChosenDrawing(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+  EnterGraphicsScreen(pc);
+  if (!ReadDrawingFile(pc, drawing, name)) {
+    pc.video.set_mode(platform::VideoMode::Text80x25);
+    return false;
+  }
+  OpenDrawing(pc, drawing);
+  return true;
+}
+
+bool ChooseDrawing(platform::Pc& pc, Drawing& drawing) {
   // Every change of drive or directory shows the picker again, without going deeper.
   for (;;) {
-    const Step step = ChooseOnce(p);
+    const Step step = ChooseOnce(pc, drawing);
     if (step != Step::ShowAgain) return step == Step::Loaded;
   }
 }

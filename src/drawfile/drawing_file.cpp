@@ -3,93 +3,82 @@
 #include <vector>
 
 #include "drawfile/drawing_place.h"
-#include "drawfile/file_bytes.h"
-#include "drawfile/file_layout.h"
-#include "drawfile/image_block.h"
+#include "drawformat/file_bytes.h"
+#include "drawformat/file_layout.h"
+#include "drawformat/image_block.h"
 #include "drawing/drawing_area.h"
 #include "drawing/pen_styles.h"
 #include "drawing/status_line.h"
 #include "platform/colours.h"
 #include "ui/key.h"
-#include "ui/message.h"
+#include "ui/status_row.h"
 
 namespace kestrand::drawfile {
 
 namespace colour = platform::colour;
 namespace {
 
-constexpr int kReadOutColumn = 56;
 constexpr int kNotOursColumn = 20;
+// The read-out ends here.
+constexpr int kReadOutEnd = 78;
 
-void WaitAndRestore(Program& p) {
-  WaitForKey(p.pc.keyboard);
-  ShowStatusLine(p);
+void WriteFailed(platform::Pc& pc, const Drawing& drawing) {
+  StatusRow(pc).notice(tones::kWarning, 1, colour::kLightRed, "Bad file name or disk unavailable. Press a key to continue.",
+                       kReadOutEnd);
+  ShowStatusLine(pc, drawing);
 }
 
-void WriteFailed(Program& p) {
-  WarningTone(p.pc.speaker);
-  platform::Console& console = p.pc.console;
-  console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kStatusRow, 1,
-                   "Bad file name or disk unavailable. Press a key to continue." + std::string(19, ' '));
-  WaitAndRestore(p);
-}
-
-void NotOurs(Program& p) {
-  WarningTone(p.pc.speaker);
-  p.pc.console.print_at(kStatusRow, kNotOursColumn, "That's not a Kestrand file!");
-  WaitAndRestore(p);
+void NotOurs(platform::Pc& pc, const Drawing& drawing) {
+  StatusRow row(pc);
+  Sound(pc.speaker, tones::kWarning);
+  row.show(kNotOursColumn, "That's not a Kestrand file!");
+  WaitForKey(pc.keyboard);
+  ShowStatusLine(pc, drawing);
 }
 
 }  // namespace
 
-void RedrawBorder(Program& p) {
-  platform::Graphics& graphics = p.pc.graphics;
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  graphics.to_logical(0, 0, x1, y1);
-  graphics.to_logical(kAreaRight, kAreaBottom, x2, y2);
-  graphics.box(x1, y1, x2, y2, kBorderColour);
+std::vector<uint8_t> DrawingFileOfScreen(platform::Pc& pc, const Drawing& drawing, const std::string& name) {
+  std::vector<uint8_t> image(drawformat::kImageBytes);
+  drawformat::ReadDrawingImage(pc.video, drawformat::Image(image.data(), drawformat::kImageBytes));
+  return drawformat::BuildDrawingFile(drawformat::ConstImage(image.data(), drawformat::kImageBytes),
+                                      drawing.scale.ScreenWidth, UnitMark(drawing.scale.unit), drawformat::BaseName(name));
 }
 
-bool WriteDrawingFile(Program& p, const std::string& full) {
-  p.doc.FileFolder = FolderOf(p.pc.dos, full);
-  p.doc.FileName = NameProper(full);
-  std::vector<uint8_t> image(kImageBytes);
-  ReadDrawingImage(p.pc.video, Image(image.data(), kImageBytes));
-  const std::vector<uint8_t> file = BuildDrawingFile(ConstImage(image.data(), kImageBytes), p.scale.ScreenWidth,
-                                                     p.scale.UnitMark.empty() ? kFeetMark : p.scale.UnitMark[0],
-                                                     BaseName(full));
-  if (p.pc.dos.save_file(full, file) != platform::DosError::None) {
-    WriteFailed(p);
+bool WriteDrawingFile(platform::Pc& pc, Drawing& drawing, const std::string& full) {
+  drawing.doc.FileFolder = FolderOf(pc.dos, full);
+  drawing.doc.FileName = drawformat::NameProper(full);
+  if (pc.dos.save_file(full, DrawingFileOfScreen(pc, drawing, full)) != platform::DosError::None) {
+    WriteFailed(pc, drawing);
     return false;
   }
-  RedrawBorder(p);
-  platform::Console& console = p.pc.console;
-  console.print_at(kStatusRow, kReadOutColumn, std::string(23, ' '));
-  console.set_colours(colour::kRed, colour::kBlack);
+  DrawAreaOutline(pc.graphics, kBorderColour);
+  StatusRow(pc).clear(kReadOutColumn, kReadOutEnd);
+  pc.console.set_colours(colour::kRed, colour::kBlack);
   return true;
 }
 
-bool ReadDrawingFile(Program& p, const std::string& name) {
+bool ReadDrawingFile(platform::Pc& pc, Drawing& drawing, const std::string& name) {
   // A file that cannot be read counts as one that is not a drawing file.
-  const auto bytes = ReadDrawingBytes(p.pc.dos, name);
+  const auto bytes = drawformat::ReadDrawingBytes(pc.dos, name);
   if (!bytes.ok()) {
-    NotOurs(p);
+    NotOurs(pc, drawing);
     return false;
   }
   // Decoded aside, so that a refused file leaves the drawing as it was.
-  std::vector<uint8_t> image(kImageBytes);
-  const ParsedDrawing parsed = ParseDrawingFile(bytes.value, Image(image.data(), kImageBytes));
+  std::vector<uint8_t> image(drawformat::kImageBytes);
+  const drawformat::ParsedDrawing parsed =
+      drawformat::ParseDrawingFile(bytes.value, drawformat::Image(image.data(), drawformat::kImageBytes));
   if (!parsed.ok()) {
-    NotOurs(p);
+    NotOurs(pc, drawing);
     return false;
   }
-  p.doc.FileFolder = FolderOf(p.pc.dos, name);
-  p.doc.FileName = NameProper(name);
-  p.scale.ScreenWidth = parsed.scale.screen_width;
-  p.scale.UnitMark = std::string(1, parsed.scale.unit_mark);
-  WriteDrawingImage(p.pc.video, ConstImage(image.data(), kImageBytes));
-  ShowStatusLine(p);
+  drawing.doc.FileFolder = FolderOf(pc.dos, name);
+  drawing.doc.FileName = drawformat::NameProper(name);
+  drawing.scale.ScreenWidth = parsed.scale.screen_width;
+  drawing.scale.unit = UnitOfMark(parsed.scale.unit_mark);
+  drawformat::WriteDrawingImage(pc.video, drawformat::ConstImage(image.data(), drawformat::kImageBytes));
+  ShowStatusLine(pc, drawing);
   return true;
 }
 

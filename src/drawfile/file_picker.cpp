@@ -12,6 +12,7 @@
 #include "ui/frame.h"
 #include "ui/key.h"
 #include "ui/mouse.h"
+#include "ui/terminal.h"
 
 namespace kestrand::drawfile {
 
@@ -39,7 +40,7 @@ bool ShownOnEntry(uint8_t c) {
 
 class Picker {
  public:
-  explicit Picker(Program& p) : p_(p), t_(p.terminal()), console_(p.pc.console) {}
+  explicit Picker(platform::Pc& pc) : pc_(pc), t_(TerminalOf(pc)), console_(pc.console) {}
 
   // One directory: nullopt when the user walked into another one.
   std::optional<PickResult> run(std::string& chosen) {
@@ -81,10 +82,10 @@ class Picker {
   void draw_screen() {
     console_.clear_rows(5, 25);
     DrawLowerPanel(console_);
-    list_ = ListDirectory(p_.pc.dos, "*.KTR", true);
-    unlisted_ = p_.pc.dos.unlisted_names("KTR");
+    list_ = ListDirectory(pc_.dos, "*.KTR", true);
+    unlisted_ = pc_.dos.unlisted_names("KTR");
     // A folder too deep for the panel shows as much of its name as keeps off the frame.
-    const std::string directory = FitWithEllipsis(p_.pc.dos.current_directory(), kLongestDirectoryShown);
+    const std::string directory = FitWithEllipsis(pc_.dos.current_directory(), kLongestDirectoryShown);
     console_.set_colours(colour::kRed, colour::kLightGrey);
     console_.print_at(6, (80 - int(directory.size() + 2)) / 2, " " + directory + " ");
     console_.set_colours(colour::kCyan, colour::kBlack);
@@ -187,12 +188,12 @@ class Picker {
   }
 
   void enter_directory(const std::string& entry) {
-    std::string path = p_.pc.dos.current_directory() + "\\" + entry.substr(1, entry.size() - 2);
+    std::string path = pc_.dos.current_directory() + "\\" + entry.substr(1, entry.size() - 2);
     for (size_t at = path.find("\\\\"); at != std::string::npos; at = path.find("\\\\")) path.erase(at, 1);
-    p_.pc.dos.change_directory(path);
+    pc_.dos.change_directory(path);
   }
 
-  Program& p_;
+  platform::Pc& pc_;
   Terminal t_;
   platform::Console& console_;
   std::vector<std::string> list_;
@@ -203,9 +204,9 @@ class Picker {
 
 }  // namespace
 
-PickResult FilePicker(Program& p, std::string& chosen) {
+PickResult FilePicker(platform::Pc& pc, std::string& chosen) {
   for (;;) {
-    if (const std::optional<PickResult> result = Picker(p).run(chosen)) return *result;
+    if (const std::optional<PickResult> result = Picker(pc).run(chosen)) return *result;
   }
 }
 

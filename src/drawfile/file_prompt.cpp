@@ -2,10 +2,11 @@
 
 #include "drawfile/name_check.h"
 #include "drawing/drawing_area.h"
-#include "drawing/status_line.h"
+#include "ui/status_row.h"
 #include "platform/colours.h"
 #include "ui/key.h"
 #include "ui/line_input.h"
+#include "ui/terminal.h"
 
 namespace kestrand::drawfile {
 
@@ -13,33 +14,27 @@ namespace colour = platform::colour;
 namespace {
 
 constexpr int kFieldColumn = 15, kFieldEnd = 78;
+// The label's blanks run on to here, over what the row showed before.
+constexpr int kLabelBlanksEnd = 28;
 
 }  // namespace
 
-std::optional<std::string> AskFileName(Program& p, const char* label) {
-  platform::Console& console = p.pc.console;
+std::optional<std::string> AskFileName(platform::Pc& pc, const Scale& scale, const char* label) {
+  platform::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kStatusRow, 1, std::string(label) + std::string(15, ' '));
+  StatusRow(pc).show(1, label, kLabelBlanksEnd);
   console.set_colours(colour::kGreen, colour::kBlack);
   console.locate(kStatusRow, kFieldColumn);
   // The field marks its cursor on pixel row 349, below the drawing area.
-  p.pc.graphics.reset_clip();
-  Terminal terminal = p.terminal();
+  pc.graphics.reset_clip();
+  Terminal terminal = TerminalOf(pc);
   LineInputResult input;
   do {
     input = LineInput(terminal, input.text, kFieldColumn, kFieldEnd);
   } while (input.ExitKey != keys::kEsc && !(input.ExitKey == keys::kEnter && !input.text.empty()));
-  RestoreDrawingWindow(p);
+  RestoreDrawingWindow(pc.graphics, scale);
   if (input.ExitKey == keys::kEsc) return std::nullopt;
   return NormalisedName(input.text);
-}
-
-void RowNotice(Program& p, double tone_hz, double tone_ticks, int column, int foreground, const std::string& text) {
-  p.pc.speaker.tone(tone_hz, tone_ticks);
-  platform::Console& console = p.pc.console;
-  console.set_colours(foreground, colour::kBlack);
-  console.print_at(kStatusRow, column, text);
-  WaitForKey(p.pc.keyboard);
 }
 
 }  // namespace kestrand::drawfile

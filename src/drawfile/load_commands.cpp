@@ -1,5 +1,6 @@
 #include <string>
 
+#include "drawfile/delete_drawing.h"
 #include "drawfile/drawing_file.h"
 #include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
@@ -7,10 +8,12 @@
 #include "drawfile/name_check.h"
 #include "drawing/confirm.h"
 #include "drawing/drawing_area.h"
+#include "drawing/open_drawing.h"
+#include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
-#include "drawing/undo.h"
 #include "platform/colours.h"
+#include "ui/status_row.h"
 
 namespace kestrand::drawfile {
 
@@ -20,70 +23,68 @@ namespace {
 constexpr int kNoticeColumn = 15;
 
 // Deletes a file named with "/D", never a read-only one; false when there is no such file.
-bool DeleteNamed(Program& p, const std::string& name) {
-  if (CheckFileName(p.pc, name) != NameCheck::Exists) return false;
-  const auto attributes = p.pc.dos.attributes(name);
+bool DeleteNamed(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+  if (CheckFileName(pc, name) != NameCheck::Exists) return false;
+  const auto attributes = pc.dos.attributes(name);
   if (attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0) {
-    RowNotice(p, 2000, 1, kNoticeColumn, colour::kRed, " File is Read-Only! Press a key to continue. ");
+    StatusRow(pc).notice(tones::kWarning, kNoticeColumn, colour::kRed, " File is Read-Only! Press a key to continue. ");
   } else {
-    if (p.pc.dos.remove(name) == platform::DosError::None) p.doc.FileName = kNoFile;
+    if (DeleteDrawingFile(pc, name) == platform::DosError::None) drawing.doc.FileName = kNoFile;
   }
   return true;
 }
 
-// The drawing stays; the prompt's row goes back to the status line and the markers return.
-void Unchanged(Program& p) {
-  ShowStatusLine(p);
-  ToggleMarkers(p);
-}
-
-}  // namespace
-
-void LoadAnotherDrawing(Program& p) {
-  if (!p.doc.DrawingSaved && !ConfirmLoseChanges(p)) {
-    ShowStatusLine(p);
-    return;
-  }
-  UndoStore(p, UndoMode::Reset);
-  ToggleMarkers(p);
-  // Only a drawing actually loaded makes the screen match a file again.
-  if (PromptLoadDrawing(p)) p.doc.DrawingSaved = true;
-}
-
-bool PromptLoadDrawing(Program& p) {
-  const std::optional<std::string> typed = AskFileName(p, "File to Load:");
+// True when a drawing was loaded. The markers come back only when the drawing stays: a
+// drawing opened afresh draws its own.
+bool PromptLoadDrawing(platform::Pc& pc, Drawing& drawing, MarkersOff& markers) {
+  const std::optional<std::string> typed = AskFileName(pc, drawing.scale, "File to Load:");
   if (!typed) {
-    Unchanged(p);
+    ShowStatusLine(pc, drawing);
     return false;
   }
   std::string name = *typed;
   if (const std::optional<std::string> doomed = DeleteRequest(name)) {
-    if (DeleteNamed(p, *doomed)) {
-      Unchanged(p);
+    if (DeleteNamed(pc, drawing, *doomed)) {
+      ShowStatusLine(pc, drawing);
       return false;
     }
     name = *doomed;
   }
   name = WithExtension(name);
-  if (CheckFileName(p.pc, name) != NameCheck::Exists) {
-    RowNotice(p, 2000, 0.5, kNoticeColumn, colour::kRed, "That's a bad file name! Press a key to continue...");
-    Unchanged(p);
-    UndoStore(p, UndoMode::Snapshot);
+  if (CheckFileName(pc, name) != NameCheck::Exists) {
+    StatusRow(pc).notice(tones::kShortWarning, kNoticeColumn, colour::kRed, "That's a bad file name! Press a key to continue...");
+    ShowStatusLine(pc, drawing);
+    drawing.undo.snapshot(pc.video);
     return false;
   }
-  p.pen.CursorX = 0, p.pen.CursorY = 0;
-  const bool loaded = ReadDrawingFile(p, name);
-  SetUpDrawingArea(p);
-  UndoStore(p, UndoMode::Snapshot);
+  markers.keep_off();
+  drawing.pen.CursorX = 0, drawing.pen.CursorY = 0;
+  const bool loaded = ReadDrawingFile(pc, drawing, name);
+  // Loaded or refused, the drawing opens afresh at its scale.
+  OpenDrawing(pc, drawing);
+  drawing.undo.snapshot(pc.video);
   return loaded;
 }
 
-void RevertDrawing(Program& p) {
-  if (p.doc.FileName == kNoFile) return;
-  UndoStore(p, UndoMode::Reset);
-  if (ReadDrawingFile(p, DocumentPath(p.doc))) p.doc.DrawingSaved = true;
-  UndoStore(p, UndoMode::Snapshot);
-  RedrawBorder(p);
+}  // namespace
+
+void LoadAnotherDrawing(platform::Pc& pc, Drawing& drawing) {
+  if (!drawing.doc.DrawingSaved && !ConfirmLoseChanges(pc)) {
+    ShowStatusLine(pc, drawing);
+    return;
+  }
+  drawing.undo.reset();
+  MarkersOff markers(pc, drawing.pen);
+  // Only a drawing actually loaded makes the screen match a file again.
+  if (PromptLoadDrawing(pc, drawing, markers)) drawing.doc.DrawingSaved = true;
+}
+
+void RevertDrawing(platform::Pc& pc, Drawing& drawing) {
+  if (drawing.doc.FileName == kNoFile) return;
+  drawing.undo.reset();
+  if (ReadDrawingFile(pc, drawing, DocumentPath(drawing.doc))) drawing.doc.DrawingSaved = true;
+  drawing.undo.snapshot(pc.video);
+  DrawAreaOutline(pc.graphics, kBorderColour);
 }
 
 }  // namespace kestrand::drawfile

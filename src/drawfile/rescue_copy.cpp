@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "drawfile/file_layout.h"
-#include "drawfile/image_block.h"
+#include "drawformat/file_layout.h"
+#include "drawformat/image_block.h"
 #include "platform/dos_host.h"
 
 namespace kestrand::drawfile {
@@ -22,17 +22,18 @@ namespace fs = std::filesystem;
 
 constexpr int kLastRescue = 99;
 
+using RescueImage = std::array<uint8_t, drawformat::kImageBytes>;
+
 using Attempt = std::function<platform::DosError(const std::string& name, const std::vector<uint8_t>& file)>;
 
 // The first free name through one way of writing: the name written, or nothing when that
 // place cannot take the copy at all.
-std::optional<std::string> FirstFreeName(const std::array<uint8_t, kImageBytes>& image, const Program& p,
-                                         const Attempt& write) {
-  const char mark = InchScale(p.scale) ? kInchMark : kFeetMark;
+std::optional<std::string> FirstFreeName(const RescueImage& image, const Scale& scale, const Attempt& write) {
+  const char mark = UnitMark(scale.unit);
   for (int number = 1; number <= kLastRescue; ++number) {
     char name[9];
     std::snprintf(name, sizeof name, "RESCUE%02d", number);
-    const std::vector<uint8_t> file = BuildDrawingFile(image, p.scale.ScreenWidth, mark, name);
+    const std::vector<uint8_t> file = drawformat::BuildDrawingFile(image, scale.ScreenWidth, mark, name);
     const platform::DosError written = write(std::string(name) + ".KTR", file);
     if (written == platform::DosError::None) return std::string(name) + ".KTR";
     if (written != platform::DosError::FileExists) return std::nullopt;
@@ -40,10 +41,10 @@ std::optional<std::string> FirstFreeName(const std::array<uint8_t, kImageBytes>&
   return std::nullopt;
 }
 
-std::optional<std::string> IntoDosFolder(Program& p, const std::array<uint8_t, kImageBytes>& image, std::string folder) {
-  platform::Dos& dos = p.pc.dos;
+std::optional<std::string> IntoDosFolder(platform::Dos& dos, const Scale& scale, const RescueImage& image,
+                                         std::string folder) {
   if (!folder.ends_with('\\')) folder += '\\';
-  const auto name = FirstFreeName(image, p, [&](const std::string& name, const std::vector<uint8_t>& file) {
+  const auto name = FirstFreeName(image, scale, [&](const std::string& name, const std::vector<uint8_t>& file) {
     return dos.save_new_file(folder + name, file);
   });
   if (!name) return std::nullopt;
@@ -60,7 +61,7 @@ std::optional<fs::path> StateRescueFolder() {
   return fs::path(home) / ".local" / "state" / "kestrand" / "rescue";
 }
 
-std::optional<std::string> IntoStateFolder(Program& p, const std::array<uint8_t, kImageBytes>& image) {
+std::optional<std::string> IntoStateFolder(const Scale& scale, const RescueImage& image) {
   const auto folder = StateRescueFolder();
   if (!folder) return std::nullopt;
   // Folders made here are the user's alone, as the base directory rules ask.
@@ -71,7 +72,7 @@ std::optional<std::string> IntoStateFolder(Program& p, const std::array<uint8_t,
   }
   const platform::HostFd handle(::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!handle.valid()) return std::nullopt;
-  const auto name = FirstFreeName(image, p, [&](const std::string& name, const std::vector<uint8_t>& file) {
+  const auto name = FirstFreeName(image, scale, [&](const std::string& name, const std::vector<uint8_t>& file) {
     return platform::dos_host::WriteWhole(handle.get(), name, file, std::nullopt, true);
   });
   if (!name) return std::nullopt;
@@ -80,15 +81,15 @@ std::optional<std::string> IntoStateFolder(Program& p, const std::array<uint8_t,
 
 }  // namespace
 
-std::optional<std::string> WriteRescueCopy(Program& p) {
-  std::array<uint8_t, kImageBytes> image{};
-  ReadDrawingImage(p.pc.video, image);
-  const std::string current = p.pc.dos.current_directory('C');
-  if (auto written = IntoDosFolder(p, image, current)) return written;
+std::optional<std::string> WriteRescueCopy(platform::Pc& pc, const Scale& scale) {
+  RescueImage image{};
+  drawformat::ReadDrawingImage(pc.video, image);
+  const std::string current = pc.dos.current_directory('C');
+  if (auto written = IntoDosFolder(pc.dos, scale, image, current)) return written;
   if (current != "C:\\") {
-    if (auto written = IntoDosFolder(p, image, "C:\\")) return written;
+    if (auto written = IntoDosFolder(pc.dos, scale, image, "C:\\")) return written;
   }
-  return IntoStateFolder(p, image);
+  return IntoStateFolder(scale, image);
 }
 
 }  // namespace kestrand::drawfile

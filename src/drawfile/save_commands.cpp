@@ -7,84 +7,87 @@
 #include "drawfile/name_check.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
-#include "drawing/undo.h"
 #include "platform/colours.h"
-#include "ui/message.h"
+#include "ui/status_row.h"
 
 namespace kestrand::drawfile {
 
 namespace colour = platform::colour;
 namespace {
 
-bool ReadOnly(Program& p, const std::string& name) {
-  const auto attributes = p.pc.dos.attributes(name);
+bool ReadOnly(platform::Pc& pc, const std::string& name) {
+  const auto attributes = pc.dos.attributes(name);
   return attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0;
 }
 
-bool AskReplace(Program& p) {
-  WarningTone(p.pc.speaker);
-  platform::Console& console = p.pc.console;
-  console.set_colours(colour::kLightRed, colour::kBlack);
-  const std::string margin(18, ' ');
-  console.print_at(kStatusRow, 1, margin + "File Already Exists! OK to replace it? (Y/N)" + margin);
-  return AskYesNo(p.pc.keyboard);
+bool AskReplace(platform::Pc& pc) { return StatusRow(pc).question("File Already Exists! OK to replace it? (Y/N)"); }
+
+void SaveUnder(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+  if (WriteDrawingFile(pc, drawing, name)) drawing.doc.DrawingSaved = true;
+  ShowStatusLine(pc, drawing);
 }
 
-void SaveUnder(Program& p, const std::string& name, bool& saved) {
-  if (WriteDrawingFile(p, name)) saved = true;
-  ShowStatusLine(p);
+void SaveDrawingAs(platform::Pc& pc, Drawing& drawing) {
+  const std::optional<std::string> typed = AskFileName(pc, drawing.scale, "File to Save:");
+  if (!typed) {
+    ShowStatusLine(pc, drawing);
+    return;
+  }
+  const std::string name = WithExtension(*typed);
+  switch (CheckFileName(pc, name)) {
+    case NameCheck::Exists:
+      if (!AskReplace(pc)) break;
+      if (ReadOnly(pc, name)) {
+        StatusRow(pc).notice(tones::kLowWarning, 1, colour::kLightRed, " File is Read-Only! Press a key to continue.", 77);
+        break;
+      }
+      SaveUnder(pc, drawing, name);
+      return;
+    case NameCheck::Bad:
+      StatusRow(pc).notice(tones::kWarning, 1, colour::kLightRed, "That's a bad file name!  Press a key to continue.", 78);
+      break;
+    case NameCheck::New:
+      SaveUnder(pc, drawing, name);
+      return;
+  }
+  ShowStatusLine(pc, drawing);
 }
 
 }  // namespace
 
-void SaveDrawing(Program& p) {
-  if (p.doc.FileName == kNoFile) return;
+void SaveDrawing(platform::Pc& pc, Drawing& drawing) {
+  if (drawing.doc.FileName == kNoFile) return;
   // The drawing's own file, wherever the user has walked since; a file gone since it was
   // loaded or saved is simply written again there.
-  const std::string path = DocumentPath(p.doc);
-  if (ReadOnly(p, path)) {
-    RowNotice(p, 2000, 1, 1, colour::kLightRed, "File is Read-Only! Press a key to continue." + std::string(36, ' '));
-    ShowStatusLine(p);
+  const std::string path = DocumentPath(drawing.doc);
+  if (ReadOnly(pc, path)) {
+    StatusRow(pc).notice(tones::kWarning, 1, colour::kLightRed, "File is Read-Only! Press a key to continue.", 79);
+    ShowStatusLine(pc, drawing);
     return;
   }
-  UndoStore(p, UndoMode::Reset);
-  ToggleMarkers(p);
-  if (WriteDrawingFile(p, path)) p.doc.DrawingSaved = true;
-  ToggleMarkers(p);
+  drawing.undo.reset();
+  MarkersOff markers(pc, drawing.pen);
+  if (WriteDrawingFile(pc, drawing, path)) drawing.doc.DrawingSaved = true;
 }
 
-void SaveUnderNewName(Program& p) {
-  ToggleMarkers(p);
-  UndoStore(p, UndoMode::Reset);
-  SaveDrawingAs(p, p.doc.DrawingSaved);
-  ToggleMarkers(p);
+bool SaveWithoutScreen(platform::Pc& pc, Drawing& drawing) {
+  if (drawing.doc.FileName == kNoFile) return false;
+  const std::string path = DocumentPath(drawing.doc);
+  if (ReadOnly(pc, path)) return false;
+  bool written = false;
+  {
+    // The markers are in the drawing plane; F2 keeps them out of the file as well.
+    MarkersOff markers(pc, drawing.pen);
+    written = pc.dos.save_file(path, DrawingFileOfScreen(pc, drawing, path)) == platform::DosError::None;
+  }
+  if (written) drawing.doc.DrawingSaved = true;
+  return written;
 }
 
-void SaveDrawingAs(Program& p, bool& saved) {
-  const std::optional<std::string> typed = AskFileName(p, "File to Save:");
-  if (!typed) {
-    ShowStatusLine(p);
-    return;
-  }
-  const std::string name = WithExtension(*typed);
-  switch (CheckFileName(p.pc, name)) {
-    case NameCheck::Exists:
-      if (!AskReplace(p)) break;
-      if (ReadOnly(p, name)) {
-        RowNotice(p, 200, 1, 1, colour::kLightRed, " File is Read-Only! Press a key to continue." + std::string(33, ' '));
-        break;
-      }
-      SaveUnder(p, name, saved);
-      return;
-    case NameCheck::Bad:
-      RowNotice(p, 2000, 1, 1, colour::kLightRed,
-                "That's a bad file name!  Press a key to continue." + std::string(29, ' '));
-      break;
-    case NameCheck::New:
-      SaveUnder(p, name, saved);
-      return;
-  }
-  ShowStatusLine(p);
+void SaveUnderNewName(platform::Pc& pc, Drawing& drawing) {
+  MarkersOff markers(pc, drawing.pen);
+  drawing.undo.reset();
+  SaveDrawingAs(pc, drawing);
 }
 
 }  // namespace kestrand::drawfile

@@ -1,10 +1,10 @@
 #pragma once
-#include "drawing/program.h"
+#include "platform/pc.h"
 
 namespace kestrand {
 
 // The "Changes not saved! OK to lose 'em? (Y/N)" question on row 25; true for Y. The
 // caller restores the row.
-bool ConfirmLoseChanges(Program& p);
+bool ConfirmLoseChanges(platform::Pc& pc);
 
 }  // namespace kestrand

@@ -4,46 +4,58 @@
 
 #include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
+#include "ui/status_row.h"
 #include "platform/colours.h"
 
 namespace kestrand {
 
 namespace colour = platform::colour;
+namespace {
 
-void RestoreDrawingWindow(Program& p) {
-  platform::Graphics& graphics = p.pc.graphics;
+constexpr int kHelpHintColumn = 58;
+
+}  // namespace
+
+void RestoreDrawingWindow(platform::Graphics& graphics, const Scale& scale) {
   graphics.set_clip(0, 0, kAreaRight, kAreaBottom);
-  graphics.set_window(0, 0, float(p.scale.UnitStep * p.scale.ScreenWidth), p.scale.UnitStep * p.scale.ScreenHeight);
+  graphics.set_window(0, 0, float(scale.UnitStep * scale.ScreenWidth), scale.UnitStep * scale.ScreenHeight);
 }
 
-void CentreCursor(Program& p) {
-  // UnitStep follows UnitMark, so this is the middle in inches for either unit.
-  p.pen.CursorX = std::floor(float(p.scale.UnitStep * p.scale.ScreenWidth) / 2);
-  p.pen.CursorY = std::floor(p.scale.UnitStep * p.scale.ScreenHeight / 2);
+void CentreCursor(Pen& pen, const Scale& scale) {
+  // UnitStep follows the unit, so this is the middle in inches for either unit.
+  pen.CursorX = std::floor(float(scale.UnitStep * scale.ScreenWidth) / 2);
+  pen.CursorY = std::floor(scale.UnitStep * scale.ScreenHeight / 2);
 }
 
-void SetUpDrawingArea(Program& p) {
-  p.scale.ScreenHeight = float(p.scale.ScreenWidth) / kScreenRatio;
-  const bool inches = InchScale(p.scale);
-  p.scale.FineStep = inches ? 0.125f : 1.0f;
-  p.scale.UnitStep = inches ? 1 : 12;
+void DrawAreaOutline(platform::Graphics& graphics, uint8_t colour) {
+  const platform::LogicalPoint top_left = graphics.to_logical(0, 0);
+  const platform::LogicalPoint bottom_right = graphics.to_logical(kAreaRight, kAreaBottom);
+  graphics.box(top_left.x, top_left.y, bottom_right.x, bottom_right.y, colour);
+}
+
+void SetUpDrawingArea(platform::Pc& pc, Drawing& drawing) {
+  Scale& scale = drawing.scale;
+  Pen& pen = drawing.pen;
+  scale.ScreenHeight = float(scale.ScreenWidth) / kScreenRatio;
+  const bool inches = InchScale(scale);
+  scale.FineStep = inches ? 0.125f : 1.0f;
+  scale.UnitStep = inches ? 1 : 12;
 
   // The border is drawn in screen pixels, before the logical window takes over.
-  platform::Graphics& graphics = p.pc.graphics;
+  platform::Graphics& graphics = pc.graphics;
   graphics.set_clip(0, 0, kAreaRight, kAreaBottom);
   graphics.reset_window();
   graphics.box(0, 0, kAreaRight, kAreaBottom, kBorderColour);
-  RestoreDrawingWindow(p);
+  RestoreDrawingWindow(graphics, scale);
 
-  CentreCursor(p);
-  p.pen.StartX = p.pen.CursorX, p.pen.StartY = p.pen.CursorY;
-  p.pen.LastCursorX = p.pen.CursorX, p.pen.LastCursorY = p.pen.CursorY;
-  ToggleMarkers(p);
+  CentreCursor(pen, scale);
+  pen.StartX = pen.CursorX, pen.StartY = pen.CursorY;
+  pen.LastCursorX = pen.CursorX, pen.LastCursorY = pen.CursorY;
+  ToggleMarkers(pc, pen);
 
-  platform::Console& console = p.pc.console;
+  platform::Console& console = pc.console;
   console.set_colours(colour::kYellow, colour::kBlack);
-  console.locate(25, 58);
-  console.print("F1 = HELP");
+  StatusRow(pc).show(kHelpHintColumn, "F1 = HELP");
   console.set_colours(colour::kRed, colour::kBlack);
 }
 

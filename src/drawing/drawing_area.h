@@ -1,5 +1,6 @@
 #pragma once
-#include "drawing/program.h"
+#include "drawing/drawing.h"
+#include "platform/pc.h"
 
 namespace kestrand {
 
@@ -17,10 +18,13 @@ inline constexpr float kScreenRatio = 1.309998f;
 
 // Heights, steps, clip and logical window of the scale; the border, the sprites and the
 // help hint; cursor and start point in the middle.
-void SetUpDrawingArea(Program& p);
+void SetUpDrawingArea(platform::Pc& pc, Drawing& drawing);
 // The drawing area's clipping rectangle and logical window again, after a widget changed them.
-void RestoreDrawingWindow(Program& p);
+void RestoreDrawingWindow(platform::Graphics& graphics, const Scale& scale);
 // Cursor to the middle of the drawing, on whole inches.
-void CentreCursor(Program& p);
+void CentreCursor(Pen& pen, const Scale& scale);
+// The drawing area's outline in a colour, given in screen pixels but drawn through the
+// logical window.
+void DrawAreaOutline(platform::Graphics& graphics, uint8_t colour);
 
 }  // namespace kestrand

@@ -2,14 +2,22 @@
 #include <cstdint>
 #include <string>
 
+#include "drawformat/file_layout.h"
+
 namespace kestrand {
+
+// The unit of the scale. The drawing's `UnitMark` is its mark: an apostrophe for feet, a
+// double quote for inches, written only where text or a file shows it.
+enum class Unit { Feet, Inches };
+inline char UnitMark(Unit unit) { return unit == Unit::Inches ? drawformat::kInchMark : drawformat::kFeetMark; }
+inline Unit UnitOfMark(char mark) { return mark == drawformat::kInchMark ? Unit::Inches : Unit::Feet; }
 
 // The scale of the drawing screen: set by the new-drawing dialog (or a drawing file),
 // derived further by SetUpDrawingArea.
 struct Scale {
   int16_t ScreenWidth = 0;
   float ScreenHeight = 0;
-  std::string UnitMark;
+  Unit unit = Unit::Feet;
   int16_t UnitStep = 0;
   float FineStep = 0;
 };
@@ -23,6 +31,12 @@ struct Pen {
   float LastCursorX = 0, LastCursorY = 0;
 };
 
+// The cursor becomes the start point; the old start point is kept for "*".
+inline void AdvanceStart(Pen& pen) {
+  pen.PreviousStartX = pen.StartX, pen.PreviousStartY = pen.StartY;
+  pen.StartX = pen.CursorX, pen.StartY = pen.CursorY;
+}
+
 // The drawing as a document: its file name ("NO FILE" until saved), the drive and folder
 // that file is in, and whether the drawing plane matches that file.
 inline constexpr const char* kNoFile = "NO FILE";
@@ -34,7 +48,6 @@ struct Document {
   bool DrawingSaved = false;
 };
 
-// A double quote as the unit mark means inches; anything else counts as feet.
-inline bool InchScale(const Scale& scale) { return !scale.UnitMark.empty() && scale.UnitMark[0] == '"'; }
+inline bool InchScale(const Scale& scale) { return scale.unit == Unit::Inches; }
 
 }  // namespace kestrand

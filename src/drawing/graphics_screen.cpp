@@ -19,11 +19,9 @@ constexpr int kHotSpotX = 8, kHotSpotY = 7;
 
 }  // namespace
 
-void EnterGraphicsScreen(Program& p) {
-  p.pc.video.set_mode(platform::VideoMode::Ega640x350);
-  // The mode set has wiped the help page on display page 1.
-  p.HelpPageDrawn = false;
-  platform::Mouse& mouse = p.pc.mouse;
+void EnterGraphicsScreen(platform::Pc& pc) {
+  pc.video.set_mode(platform::VideoMode::Ega640x350);
+  platform::Mouse& mouse = pc.mouse;
   mouse.reset();
   mouse.set_graphics_pointer(kHotSpotX, kHotSpotY, kCrossHair);
   // The pointer stays inside the drawing area, off the status row.

@@ -1,9 +1,9 @@
 #pragma once
-#include "drawing/program.h"
+#include "platform/pc.h"
 
 namespace kestrand {
 
 // The EGA graphics mode with the mouse reset to the cross-hair, kept inside the drawing area.
-void EnterGraphicsScreen(Program& p);
+void EnterGraphicsScreen(platform::Pc& pc);
 
 }  // namespace kestrand

@@ -10,24 +10,24 @@ namespace kestrand {
 namespace colour = platform::colour;
 namespace {
 
-constexpr int kReadOutColumn = 56;
+constexpr std::string_view kReadOutLabel = "Line Length =";
 // The read-out is padded to this many characters, so a shorter one wipes a longer one.
-constexpr size_t kReadOutWidth = 10;
+constexpr int kReadOutWidth = 10;
+constexpr int kScaleColumn = 3, kNameColumn = 20;
 // Only the first characters of the inch part are shown: "6.123001" becomes " 6.12".
 constexpr size_t kInchPartLength = 5;
 
 }  // namespace
 
-void ShowStatusLine(Program& p) {
-  platform::Console& console = p.pc.console;
+void ShowStatusLine(platform::Pc& pc, const Drawing& drawing) {
+  platform::Console& console = pc.console;
   console.set_colours(colour::kGreen, colour::kBlack);
-  console.locate(kStatusRow, 1);
-  console.print(std::string(79, ' '));
-  std::string scale = NumberToText(p.scale.ScreenWidth);
-  console.locate(kStatusRow, 3);
-  console.print(TrimText(scale) + p.scale.UnitMark);
-  console.locate(kStatusRow, 20);
-  console.print(p.doc.FileName.substr(0, p.doc.FileName.find('.')));
+  StatusRow row(pc);
+  row.clear(1, kLastColumn - 1);
+  std::string scale = NumberToText(drawing.scale.ScreenWidth);
+  row.show(kScaleColumn, TrimText(scale) + UnitMark(drawing.scale.unit));
+  const std::string& name = drawing.doc.FileName;
+  row.show(kNameColumn, name.substr(0, name.find('.')));
   console.set_colours(colour::kRed, colour::kBlack);
 }
 
@@ -54,12 +54,10 @@ std::string LineLengthText(const Pen& pen, const Scale& scale) {
   return last.text;
 }
 
-void ShowLineLength(Program& p) {
-  const std::string text = LineLengthText(p.pen, p.scale);
-  const size_t padding = text.size() < kReadOutWidth ? kReadOutWidth - text.size() : 0;
-  platform::Console& console = p.pc.console;
-  console.locate(kStatusRow, kReadOutColumn);
-  console.print("Line Length =" + text + std::string(padding, ' '));
+void ShowLineLength(platform::Pc& pc, const Drawing& drawing) {
+  const std::string text = LineLengthText(drawing.pen, drawing.scale);
+  const int last_column = kReadOutColumn + int(kReadOutLabel.size()) + kReadOutWidth - 1;
+  StatusRow(pc).show(kReadOutColumn, std::string(kReadOutLabel) + text, last_column);
 }
 
 }  // namespace kestrand

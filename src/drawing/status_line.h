@@ -1,17 +1,18 @@
 #pragma once
 #include <string>
 
-#include "drawing/program.h"
+#include "drawing/drawing.h"
+#include "platform/pc.h"
+#include "ui/status_row.h"
 
 namespace kestrand {
 
-inline constexpr int kStatusRow = 25;
 
 // Row 25: the scale and the file name.
-void ShowStatusLine(Program& p);
+void ShowStatusLine(platform::Pc& pc, const Drawing& drawing);
 // The read-out text after "Line Length =": feet and inches, or inches, from the start
 // point to the cursor.
 std::string LineLengthText(const Pen& pen, const Scale& scale);
-void ShowLineLength(Program& p);
+void ShowLineLength(platform::Pc& pc, const Drawing& drawing);
 
 }  // namespace kestrand

@@ -1,12 +1,25 @@
 #pragma once
-#include "drawing/program.h"
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/video.h"
 
 namespace kestrand {
 
-enum class UndoMode { Reset, Snapshot, StepBack };
+// The undo ring (`UndoStore`): five snapshots of the drawing plane's block; UndoIndex is
+// the slot of the last one taken (1 to 5, 0 after a reset).
+class UndoRing {
+ public:
+  // Empties the ring and gives its memory back.
+  void reset();
+  // Keeps the drawing plane's block in the next slot.
+  void snapshot(platform::Video& video);
+  // Puts back the last non-empty snapshot before the current slot.
+  void step_back(platform::Video& video);
 
-// Reset empties the ring; Snapshot keeps the drawing plane's block in the next slot;
-// StepBack puts back the last non-empty one before the current slot.
-void UndoStore(Program& p, UndoMode mode);
+  std::array<std::string, 5> snapshots;
+  int16_t UndoIndex = 0;
+};
 
 }  // namespace kestrand

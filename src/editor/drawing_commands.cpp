@@ -1,31 +1,27 @@
 #include "editor/drawing_commands.h"
 
 #include "drawing/pen_styles.h"
-#include "drawing/sprites.h"
-#include "drawing/undo.h"
+#include "drawing/plane_edit.h"
 
 namespace kestrand {
 
-void DrawToCursor(Program& p, uint16_t LineStyle, uint8_t LineColour) {
-  ToggleMarkers(p);
-  p.pc.graphics.line(p.pen.StartX, p.pen.StartY, p.pen.CursorX, p.pen.CursorY, LineColour, LineStyle);
-  p.pen.PreviousStartX = p.pen.StartX, p.pen.PreviousStartY = p.pen.StartY;
-  p.pen.StartX = p.pen.CursorX, p.pen.StartY = p.pen.CursorY;
-  ToggleMarkers(p);
-  UndoStore(p, UndoMode::Snapshot);
+void DrawToCursor(platform::Pc& pc, Drawing& drawing, uint16_t line_style, uint8_t line_colour) {
+  PlaneEdit edit(pc, drawing);
+  Pen& pen = drawing.pen;
+  pc.graphics.line(pen.StartX, pen.StartY, pen.CursorX, pen.CursorY, line_colour, line_style);
+  AdvanceStart(pen);
 }
 
-void DrawBox(Program& p, BoxKind kind) {
-  platform::Graphics& graphics = p.pc.graphics;
-  ToggleMarkers(p);
+void DrawBox(platform::Pc& pc, Drawing& drawing, BoxKind kind) {
+  PlaneEdit edit(pc, drawing);
+  platform::Graphics& graphics = pc.graphics;
+  const Pen& pen = drawing.pen;
   if (kind == BoxKind::Erase) {
-    graphics.fill_box(p.pen.StartX, p.pen.StartY, p.pen.CursorX, p.pen.CursorY, kEraseColour);
+    graphics.fill_box(pen.StartX, pen.StartY, pen.CursorX, pen.CursorY, kEraseColour);
   } else {
     const uint16_t pattern = kind == BoxKind::Dotted ? kDotted : kSolid;
-    graphics.box(p.pen.StartX, p.pen.StartY, p.pen.CursorX, p.pen.CursorY, kDrawColour, pattern);
+    graphics.box(pen.StartX, pen.StartY, pen.CursorX, pen.CursorY, kDrawColour, pattern);
   }
-  UndoStore(p, UndoMode::Snapshot);
-  ToggleMarkers(p);
 }
 
 }  // namespace kestrand

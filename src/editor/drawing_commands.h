@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
 
-#include "drawing/program.h"
+#include "drawing/drawing.h"
+#include "platform/pc.h"
 
 namespace kestrand {
 
 // A line from the start point to the cursor, which then becomes the start point.
-void DrawToCursor(Program& p, uint16_t LineStyle, uint8_t LineColour);
+void DrawToCursor(platform::Pc& pc, Drawing& drawing, uint16_t line_style, uint8_t line_colour);
 
 enum class BoxKind { Solid, Dotted, Erase };
 // The rectangle between the start point and the cursor; the start point stays.
-void DrawBox(Program& p, BoxKind kind);
+void DrawBox(platform::Pc& pc, Drawing& drawing, BoxKind kind);
 
 }  // namespace kestrand

@@ -2,7 +2,6 @@
 
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
-#include "drawing/undo.h"
 #include "editor/key_commands.h"
 #include "editor/key_map.h"
 #include "editor/mouse_actions.h"
@@ -15,35 +14,36 @@ namespace {
 using platform::MouseButtonId;
 
 // Mouse actions run while the editor waits; they do their own drawing and come back here.
-Key WaitForEditorKey(Program& p) {
+Key WaitForEditorKey(platform::Pc& pc, Drawing& drawing) {
   for (;;) {
-    if (MouseButton(p.pc.mouse, MouseButtonId::Left) && LeftButtonAction(p)) p.doc.DrawingSaved = false;
-    if (MouseButton(p.pc.mouse, MouseButtonId::Right) && RightButtonAction(p)) p.doc.DrawingSaved = false;
-    if (p.pc.keyboard.key_waiting()) return WaitForKey(p.pc.keyboard);
+    if (MouseButton(pc.mouse, MouseButtonId::Left)) LeftButtonAction(pc, drawing);
+    if (MouseButton(pc.mouse, MouseButtonId::Right)) RightButtonAction(pc, drawing);
+    if (pc.keyboard.key_waiting()) return WaitForKey(pc.keyboard);
   }
 }
 
 // After every key, even one that did nothing: the cursor sprite follows the cursor and
 // the read-out is refreshed.
-void EndOfCommand(Program& p) {
-  Pen& pen = p.pen;
-  DrawSprite(p, p.sprites.CursorSprite, pen.CursorX, pen.CursorY);
-  DrawSprite(p, p.sprites.CursorSprite, pen.LastCursorX, pen.LastCursorY);
+void EndOfCommand(platform::Pc& pc, Drawing& drawing) {
+  Pen& pen = drawing.pen;
+  DrawSprite(pc, kCursorSprite, pen.CursorX, pen.CursorY);
+  DrawSprite(pc, kCursorSprite, pen.LastCursorX, pen.LastCursorY);
   pen.LastCursorX = pen.CursorX, pen.LastCursorY = pen.CursorY;
-  ShowLineLength(p);
+  ShowLineLength(pc, drawing);
 }
 
 }  // namespace
 
-void EditorLoop(Program& p) {
+void EditorLoop(EditorSession& session) {
+  platform::Pc& pc = session.pc;
   for (;;) {
-    ShowMousePointer(p.pc.mouse);
-    const Key KeyCode = WaitForEditorKey(p).upper_case();
-    HideMousePointer(p.pc.mouse);
-    if (!RunKeyCommand(p, EditorKeyCommand(KeyCode))) break;
-    EndOfCommand(p);
+    ShowMousePointer(pc.mouse);
+    const Key key_code = WaitForEditorKey(pc, session.drawing).upper_case();
+    HideMousePointer(pc.mouse);
+    if (!RunKeyCommand(session, EditorKeyCommand(key_code))) break;
+    EndOfCommand(pc, session.drawing);
   }
-  UndoStore(p, UndoMode::Reset);
+  session.drawing.undo.reset();
 }
 
 }  // namespace kestrand

@@ -1,9 +1,9 @@
 #pragma once
-#include "drawing/program.h"
+#include "editor/editor_session.h"
 
 namespace kestrand {
 
 // The drawing editor; returns once the user has left the drawing, with the undo ring reset.
-void EditorLoop(Program& p);
+void EditorLoop(EditorSession& session);
 
 }  // namespace kestrand

@@ -4,20 +4,11 @@
 
 #include "drawing/drawing_area.h"
 #include "drawing/pen_styles.h"
-#include "drawing/sprites.h"
-#include "drawing/undo.h"
+#include "drawing/plane_edit.h"
+#include "ui/tones.h"
 
 namespace kestrand {
 namespace {
-
-// The drawing-area outline, given in screen pixels but drawn through the logical window.
-void DrawAreaOutline(Program& p, uint8_t colour) {
-  platform::Graphics& g = p.pc.graphics;
-  float x1, y1, x2, y2;
-  g.to_logical(0, 0, x1, y1);
-  g.to_logical(kAreaRight, kAreaBottom, x2, y2);
-  g.box(x1, y1, x2, y2, colour);
-}
 
 bool InsideDrawingArea(platform::PixelPoint pixel) {
   return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= kAreaRight && pixel.y <= kAreaBottom;
@@ -25,19 +16,18 @@ bool InsideDrawingArea(platform::PixelPoint pixel) {
 
 }  // namespace
 
-void FillArea(Program& p, const std::string& tile) {
-  platform::Graphics& g = p.pc.graphics;
-  ToggleMarkers(p);
+void FillArea(platform::Pc& pc, Drawing& drawing, const std::string& tile) {
+  platform::Graphics& g = pc.graphics;
+  const Pen& pen = drawing.pen;
+  PlaneEdit edit(pc, drawing);
   // A colour-2 frame closes every area that runs into the edge, so the fill stops there.
-  DrawAreaOutline(p, kDrawColour);
+  DrawAreaOutline(g, kDrawColour);
   // A seed off the drawing area is no failure: nothing is filled and no tone sounds.
-  if (InsideDrawingArea(g.to_pixel(p.pen.CursorX, p.pen.CursorY))) {
+  if (InsideDrawingArea(g.to_pixel(pen.CursorX, pen.CursorY))) {
     const std::span bytes(reinterpret_cast<const uint8_t*>(tile.data()), tile.size());
-    if (!g.paint(p.pen.CursorX, p.pen.CursorY, bytes, kDrawColour)) p.pc.speaker.tone(440, 1);
+    if (!g.paint(pen.CursorX, pen.CursorY, bytes, kDrawColour)) Sound(pc.speaker, tones::kNoRoom);
   }
-  DrawAreaOutline(p, kBorderColour);
-  ToggleMarkers(p);
-  UndoStore(p, UndoMode::Snapshot);
+  DrawAreaOutline(g, kBorderColour);
 }
 
 }  // namespace kestrand

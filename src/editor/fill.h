@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
-#include "drawing/program.h"
+#include "drawing/drawing.h"
+#include "platform/pc.h"
 
 namespace kestrand {
 
 // The tile of fill pattern 1 to 10.
 const std::string& FillTile(int pattern);
-void FillArea(Program& p, const std::string& tile);
+void FillArea(platform::Pc& pc, Drawing& drawing, const std::string& tile);
 
 }  // namespace kestrand

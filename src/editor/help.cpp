@@ -39,16 +39,18 @@ void ShowPage(platform::Video& video, int page) {
 
 }  // namespace
 
-void ShowHelp(Program& p) {
-  ShowPage(p.pc.video, 1);
-  if (!p.HelpPageDrawn) DrawHelpPage(p);
-  WaitForKey(p.pc.keyboard);
-  ShowPage(p.pc.video, 0);
-  p.pc.console.set_colours(colour::kRed, colour::kBlack);
+void ShowHelp(platform::Pc& pc, bool& help_page_drawn) {
+  ShowPage(pc.video, 1);
+  if (!help_page_drawn) {
+    DrawHelpPage(pc.console);
+    help_page_drawn = true;
+  }
+  WaitForKey(pc.keyboard);
+  ShowPage(pc.video, 0);
+  pc.console.set_colours(colour::kRed, colour::kBlack);
 }
 
-void DrawHelpPage(Program& p) {
-  platform::Console& console = p.pc.console;
+void DrawHelpPage(platform::Console& console) {
   console.set_colours(colour::kYellow, colour::kBlack);
   console.clear_screen();
   DrawFrame(console, 1, 1, 79, 25);
@@ -63,7 +65,6 @@ void DrawHelpPage(Program& p) {
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.locate(25, 21);
   console.print(" Press any key to return to program... ");
-  p.HelpPageDrawn = true;
 }
 
 }  // namespace kestrand

@@ -6,9 +6,9 @@
 #include "drawing/confirm.h"
 #include "drawing/drawing_area.h"
 #include "drawing/pen_styles.h"
+#include "drawing/plane_edit.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
-#include "drawing/undo.h"
 #include "editor/drawing_commands.h"
 #include "editor/fill.h"
 #include "editor/help.h"
@@ -18,86 +18,73 @@
 namespace kestrand {
 namespace {
 
-void MoveCursor(Program& p, float step, const KeyCommand& key) {
-  p.pen.CursorX += step * float(key.dx);
-  p.pen.CursorY += step * float(key.dy);
+void MoveCursor(Pen& pen, float step, const KeyCommand& key) {
+  pen.CursorX += step * float(key.dx);
+  pen.CursorY += step * float(key.dy);
 }
 
-void Text(Program& p) {
-  ToggleMarkers(p);
-  InsertText(p);
-  ToggleMarkers(p);
-  UndoStore(p, UndoMode::Snapshot);
+void Text(platform::Pc& pc, Drawing& drawing) {
+  PlaneEdit edit(pc, drawing);
+  InsertText(pc, drawing);
 }
 
-void MoveStart(Program& p) {
-  ToggleMarkers(p);
-  p.pen.PreviousStartX = p.pen.StartX, p.pen.PreviousStartY = p.pen.StartY;
-  p.pen.StartX = p.pen.CursorX, p.pen.StartY = p.pen.CursorY;
-  ToggleMarkers(p);
+void MoveStart(platform::Pc& pc, Pen& pen) {
+  MarkersOff markers(pc, pen);
+  AdvanceStart(pen);
 }
 
-void BackToPreviousStart(Program& p) {
-  ToggleMarkers(p);
-  p.pen.StartX = p.pen.PreviousStartX, p.pen.StartY = p.pen.PreviousStartY;
-  ToggleMarkers(p);
+void BackToPreviousStart(platform::Pc& pc, Pen& pen) {
+  MarkersOff markers(pc, pen);
+  pen.StartX = pen.PreviousStartX, pen.StartY = pen.PreviousStartY;
 }
 
 // Unsaved changes are lost only when the user says so.
-bool MayLeave(Program& p) {
-  if (p.doc.DrawingSaved) return true;
-  if (ConfirmLoseChanges(p)) return true;
-  ShowStatusLine(p);
+bool MayLeave(platform::Pc& pc, const Drawing& drawing) {
+  if (!drawing.unsaved_changes()) return true;
+  if (ConfirmLoseChanges(pc)) return true;
+  ShowStatusLine(pc, drawing);
   return false;
-}
-
-bool ChangesDrawing(EditorCommand command) {
-  using enum EditorCommand;
-  switch (command) {
-    case SolidLine: case DottedLine: case EraseLine: case Box: case DottedBox:
-    case EraseBlock: case InsertText: case Fill:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
 
-bool RunKeyCommand(Program& p, const KeyCommand& key) {
-  if (ChangesDrawing(key.command)) p.doc.DrawingSaved = false;
+bool RunKeyCommand(EditorSession& session, const KeyCommand& key) {
+  platform::Pc& pc = session.pc;
+  Drawing& drawing = session.drawing;
+  Pen& pen = drawing.pen;
+  const Scale& scale = drawing.scale;
   switch (key.command) {
     using enum EditorCommand;
     case Nothing: break;
-    case FineMove: MoveCursor(p, p.scale.FineStep, key); break;
-    case UnitMove: MoveCursor(p, float(p.scale.UnitStep), key); break;
-    case SolidLine: DrawToCursor(p, kSolid, kDrawColour); break;
-    case DottedLine: DrawToCursor(p, kDotted, kDrawColour); break;
-    case EraseLine: DrawToCursor(p, kSolid, kEraseColour); break;
-    case Box: DrawBox(p, BoxKind::Solid); break;
-    case DottedBox: DrawBox(p, BoxKind::Dotted); break;
-    case EraseBlock: DrawBox(p, BoxKind::Erase); break;
-    case InsertText: Text(p); break;
-    case Fill: FillArea(p, FillTile(key.fill_pattern)); break;
-    case Undo: UndoStore(p, UndoMode::StepBack); break;
-    case Help: ShowHelp(p); break;
-    case SaveDrawing: drawfile::SaveDrawing(p); break;
-    case SaveAs: drawfile::SaveUnderNewName(p); break;
-    case LoadDrawing: drawfile::LoadAnotherDrawing(p); break;
-    case RevertDrawing: drawfile::RevertDrawing(p); break;
+    case FineMove: MoveCursor(pen, scale.FineStep, key); break;
+    case UnitMove: MoveCursor(pen, float(scale.UnitStep), key); break;
+    case SolidLine: DrawToCursor(pc, drawing, kSolid, kDrawColour); break;
+    case DottedLine: DrawToCursor(pc, drawing, kDotted, kDrawColour); break;
+    case EraseLine: DrawToCursor(pc, drawing, kSolid, kEraseColour); break;
+    case Box: DrawBox(pc, drawing, BoxKind::Solid); break;
+    case DottedBox: DrawBox(pc, drawing, BoxKind::Dotted); break;
+    case EraseBlock: DrawBox(pc, drawing, BoxKind::Erase); break;
+    case InsertText: Text(pc, drawing); break;
+    case Fill: FillArea(pc, drawing, FillTile(key.fill_pattern)); break;
+    case Undo: drawing.undo.step_back(pc.video); break;
+    case Help: ShowHelp(pc, session.help_page_drawn); break;
+    case SaveDrawing: drawfile::SaveDrawing(pc, drawing); break;
+    case SaveAs: drawfile::SaveUnderNewName(pc, drawing); break;
+    case LoadDrawing: drawfile::LoadAnotherDrawing(pc, drawing); break;
+    case RevertDrawing: drawfile::RevertDrawing(pc, drawing); break;
     case Print:
-      PrintDrawing(p);
-      // Even a failed print may have left the printer in the middle of a graphics line.
-      p.PrinterUsed = true;
+      // Even a failed print may leave the printer in the middle of a graphics line.
+      session.PrinterUsed = true;
+      PrintDrawing(pc, scale, session.config);
       break;
-    case MoveStartPoint: MoveStart(p); break;
-    case PreviousStartPoint: BackToPreviousStart(p); break;
+    case MoveStartPoint: MoveStart(pc, pen); break;
+    case PreviousStartPoint: BackToPreviousStart(pc, pen); break;
     case ReturnToGrid:
-      p.pen.CursorX = std::floor(p.pen.CursorX);
-      p.pen.CursorY = std::floor(p.pen.CursorY);
+      pen.CursorX = std::floor(pen.CursorX);
+      pen.CursorY = std::floor(pen.CursorY);
       break;
-    case ReturnToCentre: CentreCursor(p); break;
-    case Leave: return !MayLeave(p);
+    case ReturnToCentre: CentreCursor(pen, scale); break;
+    case Leave: return !MayLeave(pc, drawing);
   }
   return true;
 }

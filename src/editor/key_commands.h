@@ -1,10 +1,10 @@
 #pragma once
+#include "editor/editor_session.h"
 #include "editor/key_map.h"
-#include "drawing/program.h"
 
 namespace kestrand {
 
 // Carries out one key's command on the drawing; false when the user leaves the drawing.
-bool RunKeyCommand(Program& p, const KeyCommand& key);
+bool RunKeyCommand(EditorSession& session, const KeyCommand& key);
 
 }  // namespace kestrand

@@ -20,9 +20,9 @@ constexpr int16_t FunctionKey(int n) { return Key::Extended(uint8_t(platform::sc
 
 }  // namespace
 
-KeyCommand EditorKeyCommand(Key KeyCode) {
+KeyCommand EditorKeyCommand(Key key_code) {
   using enum EditorCommand;
-  const int16_t code = KeyCode.code();
+  const int16_t code = key_code.code();
   if (code >= '0' && code <= '9') return DigitMove(int16_t(code - '0'));
   // Alt-1 to Alt-9 and then Alt-0 have scan codes that run on: fill patterns 1 to 10.
   const int16_t first_fill = Key::Extended(platform::scan::kAlt1).code();

@@ -39,7 +39,7 @@ struct KeyCommand {
   bool operator==(const KeyCommand&) const = default;
 };
 
-// KeyCode: the key as read, letters upper-cased.
-KeyCommand EditorKeyCommand(Key KeyCode);
+// `KeyCode`: the key as read, letters upper-cased.
+KeyCommand EditorKeyCommand(Key key_code);
 
 }  // namespace kestrand

@@ -4,9 +4,9 @@
 
 #include "drawing/drawing_area.h"
 #include "drawing/pen_styles.h"
+#include "drawing/plane_edit.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
-#include "drawing/undo.h"
 #include "platform/keyboard.h"
 #include "ui/mouse.h"
 
@@ -21,137 +21,130 @@ constexpr uint8_t kPenTipColour = platform::colour::kWhite;
 constexpr uint32_t kLinePauseTicks = 2;
 
 // The pointer's pixel turned into inches by the reverse of the drawing window's mapping.
-void ReadPointer(Program& p, float& x, float& y) {
-  const float px = float(MousePosition(p.pc.mouse, p.pc.video, Axis::X));
-  const float py = float(MousePosition(p.pc.mouse, p.pc.video, Axis::Y));
-  x = px * p.scale.UnitStep * p.scale.ScreenWidth / float(kScreenRight);
-  y = py * p.scale.UnitStep * p.scale.ScreenHeight / float(kScreenBottom);
+void ReadPointer(platform::Pc& pc, const Scale& scale, float& x, float& y) {
+  const float px = float(MousePosition(pc.mouse, pc.video, Axis::X));
+  const float py = float(MousePosition(pc.mouse, pc.video, Axis::Y));
+  x = px * scale.UnitStep * scale.ScreenWidth / float(kScreenRight);
+  y = py * scale.UnitStep * scale.ScreenHeight / float(kScreenBottom);
 }
 
-bool ShiftHeld(Program& p) {
+bool ShiftHeld(platform::Keyboard& keyboard) {
   using namespace platform::shift_flag;
-  return (p.pc.keyboard.shift_flags() & (kRightShift | kLeftShift)) != 0;
+  return (keyboard.shift_flags() & (kRightShift | kLeftShift)) != 0;
 }
 
 // Flat lines go horizontal, steep ones vertical; the slope is taken in inches, so the
 // screen's taller pixels make a 45-degree screen line count as about 1.4.
-void SnapToAxis(Program& p) {
-  const float t = p.pen.CursorX == p.pen.StartX
-                      ? 1000.0f
-                      : std::fabs((p.pen.CursorY - p.pen.StartY) / (p.pen.CursorX - p.pen.StartX));
-  if (t > 0.0f && t < 0.5f) p.pen.CursorY = p.pen.StartY;
-  if (t > 2.0f) p.pen.CursorX = p.pen.StartX;
+void SnapToAxis(Pen& pen) {
+  const float t = pen.CursorX == pen.StartX ? 1000.0f
+                                            : std::fabs((pen.CursorY - pen.StartY) / (pen.CursorX - pen.StartX));
+  if (t > 0.0f && t < 0.5f) pen.CursorY = pen.StartY;
+  if (t > 2.0f) pen.CursorX = pen.StartX;
 }
 
-void PauseTicks(Program& p, uint32_t ticks) {
-  const uint32_t start = p.pc.clock.ticks();
-  while (p.pc.clock.ticks() - start < ticks) {
+void PauseTicks(platform::Clock& clock, uint32_t ticks) {
+  const uint32_t start = clock.ticks();
+  while (clock.ticks() - start < ticks) {
   }
 }
 
 // Removes or restores the cursor sprite alone: the marker's XOR cancels the one that
 // ToggleMarkers makes.
-void ToggleCursorOnly(Program& p) {
-  DrawSprite(p, p.sprites.StartMarker, p.pen.StartX, p.pen.StartY);
-  ToggleMarkers(p);
+void ToggleCursorOnly(platform::Pc& pc, const Pen& pen) {
+  DrawSprite(pc, kStartMarker, pen.StartX, pen.StartY);
+  ToggleMarkers(pc, pen);
 }
 
-void DrawLineToPointer(Program& p) {
-  const bool shift = ShiftHeld(p);
-  HideMousePointer(p.pc.mouse);
-  ToggleMarkers(p);
-  ReadPointer(p, p.pen.CursorX, p.pen.CursorY);
-  if (shift) SnapToAxis(p);
-  p.pc.graphics.line(p.pen.StartX, p.pen.StartY, p.pen.CursorX, p.pen.CursorY, kDrawColour);
-  p.pen.PreviousStartX = p.pen.StartX;
-  p.pen.PreviousStartY = p.pen.StartY;
-  p.pen.StartX = p.pen.CursorX;
-  p.pen.StartY = p.pen.CursorY;
-  ToggleMarkers(p);
-  UndoStore(p, UndoMode::Snapshot);
-  ShowMousePointer(p.pc.mouse);
-  p.pen.LastCursorX = p.pen.CursorX;
-  p.pen.LastCursorY = p.pen.CursorY;
-  ShowLineLength(p);
-  PauseTicks(p, kLinePauseTicks);
+void KeepCursorShown(Pen& pen) { pen.LastCursorX = pen.CursorX, pen.LastCursorY = pen.CursorY; }
+
+void DrawLineToPointer(platform::Pc& pc, Drawing& drawing) {
+  Pen& pen = drawing.pen;
+  const bool shift = ShiftHeld(pc.keyboard);
+  HideMousePointer(pc.mouse);
+  {
+    PlaneEdit edit(pc, drawing);
+    ReadPointer(pc, drawing.scale, pen.CursorX, pen.CursorY);
+    if (shift) SnapToAxis(pen);
+    pc.graphics.line(pen.StartX, pen.StartY, pen.CursorX, pen.CursorY, kDrawColour);
+    AdvanceStart(pen);
+  }
+  ShowMousePointer(pc.mouse);
+  KeepCursorShown(pen);
+  ShowLineLength(pc, drawing);
+  PauseTicks(pc.clock, kLinePauseTicks);
 }
 
-void DragCursor(Program& p) {
-  HideMousePointer(p.pc.mouse);
-  ToggleCursorOnly(p);
-  ShowMousePointer(p.pc.mouse);
+void DragCursor(platform::Pc& pc, Drawing& drawing) {
+  Pen& pen = drawing.pen;
+  HideMousePointer(pc.mouse);
+  ToggleCursorOnly(pc, pen);
+  ShowMousePointer(pc.mouse);
   do {
-    ReadPointer(p, p.pen.CursorX, p.pen.CursorY);
-    ShowLineLength(p);
-  } while (MouseButton(p.pc.mouse, MouseButtonId::Left));
-  HideMousePointer(p.pc.mouse);
-  ToggleCursorOnly(p);
-  ShowMousePointer(p.pc.mouse);
-  p.pen.LastCursorX = p.pen.CursorX;
-  p.pen.LastCursorY = p.pen.CursorY;
+    ReadPointer(pc, drawing.scale, pen.CursorX, pen.CursorY);
+    ShowLineLength(pc, drawing);
+  } while (MouseButton(pc.mouse, MouseButtonId::Left));
+  HideMousePointer(pc.mouse);
+  ToggleCursorOnly(pc, pen);
+  ShowMousePointer(pc.mouse);
+  KeepCursorShown(pen);
 }
 
 // Each segment starts on the previous white tip and paints it green, so only the pen's
 // current point shows white while the button is down.
-void DrawFreehand(Program& p) {
-  platform::Graphics& graphics = p.pc.graphics;
-  ToggleMarkers(p);
-  ReadPointer(p, p.pen.StartX, p.pen.StartY);
-  do {
-    ReadPointer(p, p.pen.CursorX, p.pen.CursorY);
-    graphics.line(p.pen.StartX, p.pen.StartY, p.pen.CursorX, p.pen.CursorY, kDrawColour);
-    graphics.pset(p.pen.CursorX, p.pen.CursorY, kPenTipColour);
-    p.pen.StartX = p.pen.CursorX;
-    p.pen.StartY = p.pen.CursorY;
-  } while (MouseButton(p.pc.mouse, MouseButtonId::Right));
-  graphics.pset(p.pen.CursorX, p.pen.CursorY, kDrawColour);
-  p.pen.LastCursorX = p.pen.CursorX;
-  p.pen.LastCursorY = p.pen.CursorY;
-  p.pen.PreviousStartX = p.pen.StartX;
-  p.pen.PreviousStartY = p.pen.StartY;
-  ToggleMarkers(p);
-  UndoStore(p, UndoMode::Snapshot);
-  ShowMousePointer(p.pc.mouse);
+void DrawFreehand(platform::Pc& pc, Drawing& drawing) {
+  platform::Graphics& graphics = pc.graphics;
+  Pen& pen = drawing.pen;
+  {
+    PlaneEdit edit(pc, drawing);
+    ReadPointer(pc, drawing.scale, pen.StartX, pen.StartY);
+    do {
+      ReadPointer(pc, drawing.scale, pen.CursorX, pen.CursorY);
+      graphics.line(pen.StartX, pen.StartY, pen.CursorX, pen.CursorY, kDrawColour);
+      graphics.pset(pen.CursorX, pen.CursorY, kPenTipColour);
+      pen.StartX = pen.CursorX;
+      pen.StartY = pen.CursorY;
+    } while (MouseButton(pc.mouse, MouseButtonId::Right));
+    graphics.pset(pen.CursorX, pen.CursorY, kDrawColour);
+    KeepCursorShown(pen);
+    pen.PreviousStartX = pen.StartX;
+    pen.PreviousStartY = pen.StartY;
+  }
+  ShowMousePointer(pc.mouse);
 }
 
-void DragStartPoint(Program& p) {
-  ToggleMarkers(p);
-  ShowMousePointer(p.pc.mouse);
-  do {
-    ReadPointer(p, p.pen.CursorX, p.pen.CursorY);
-  } while (MouseButton(p.pc.mouse, MouseButtonId::Right));
-  p.pen.PreviousStartX = p.pen.StartX;
-  p.pen.PreviousStartY = p.pen.StartY;
-  p.pen.StartX = p.pen.CursorX;
-  p.pen.StartY = p.pen.CursorY;
-  HideMousePointer(p.pc.mouse);
-  ToggleMarkers(p);
-  ShowMousePointer(p.pc.mouse);
-  p.pen.LastCursorX = p.pen.CursorX;
-  p.pen.LastCursorY = p.pen.CursorY;
+void DragStartPoint(platform::Pc& pc, Drawing& drawing) {
+  Pen& pen = drawing.pen;
+  {
+    MarkersOff markers(pc, pen);
+    ShowMousePointer(pc.mouse);
+    do {
+      ReadPointer(pc, drawing.scale, pen.CursorX, pen.CursorY);
+    } while (MouseButton(pc.mouse, MouseButtonId::Right));
+    AdvanceStart(pen);
+    HideMousePointer(pc.mouse);
+  }
+  ShowMousePointer(pc.mouse);
+  KeepCursorShown(pen);
 }
 
 }  // namespace
 
-bool LeftButtonAction(Program& p) {
-  if (MousePressedAgain(p.pc.mouse, p.pc.clock)) {
-    DrawLineToPointer(p);
-    return true;
+void LeftButtonAction(platform::Pc& pc, Drawing& drawing) {
+  if (MousePressedAgain(pc.mouse, pc.clock)) {
+    DrawLineToPointer(pc, drawing);
+  } else {
+    DragCursor(pc, drawing);
   }
-  DragCursor(p);
-  return false;
 }
 
-bool RightButtonAction(Program& p) {
-  HideMousePointer(p.pc.mouse);
-  const bool freehand = MousePressedAgain(p.pc.mouse, p.pc.clock);
-  if (freehand) {
-    DrawFreehand(p);
+void RightButtonAction(platform::Pc& pc, Drawing& drawing) {
+  HideMousePointer(pc.mouse);
+  if (MousePressedAgain(pc.mouse, pc.clock)) {
+    DrawFreehand(pc, drawing);
   } else {
-    DragStartPoint(p);
+    DragStartPoint(pc, drawing);
   }
-  ShowMousePointer(p.pc.mouse);
-  return freehand;
+  ShowMousePointer(pc.mouse);
 }
 
 }  // namespace kestrand

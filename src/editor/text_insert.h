@@ -1,9 +1,10 @@
 #pragma once
-#include "drawing/program.h"
+#include "drawing/drawing.h"
+#include "platform/pc.h"
 
 namespace kestrand {
 
 // T: a line typed on the status row, then copied into the drawing at the cursor.
-void InsertText(Program& p);
+void InsertText(platform::Pc& pc, Drawing& drawing);
 
 }  // namespace kestrand

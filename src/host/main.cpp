@@ -2,7 +2,9 @@
 #include <iostream>
 #include <string>
 
+#include "host/convert/without_screen.h"
 #include "host/headless/runner.h"
+#include "host/common/desktop_start.h"
 #include "host/common/options.h"
 #include "host/window_module.h"
 
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
   if (options->version) {
     std::cout << "kestrand " KESTRAND_VERSION "\n";
     return 0;
+  }
+  if (WithoutScreen(*options)) return RunWithoutScreen(*options);
+  if (!EnterDesktopFolder(*options, error)) {
+    std::cerr << "kestrand: " << error << "\n";
+    return 1;
   }
   return options->headless ? RunHeadless(*options) : RunWindowFromModule(*options);
 }

@@ -3,7 +3,7 @@
 
 namespace kestrand::host {
 
-// Opens the window module beside the executable and runs the program in its window;
+// Opens the window module (beside the executable or in ../lib/kestrand) and runs the program in its window;
 // without the module, says so on standard error and returns 1.
 int RunWindowFromModule(const Options& options);
 

@@ -3,10 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace kestrand::platform {
 
 namespace {
@@ -16,20 +12,6 @@ void StorePixels(uint8_t* at, uint64_t word) {
   std::memcpy(at, &word, sizeof word);
 }
 
-#if defined(__SSE2__)
-// Sixteen bytes each taking the head of `here`'s byte moved up by `up` bits and the
-// tail of `next`'s byte moved down by 8 - up: 16-bit shifts with the bits that crossed
-// into the neighbouring byte masked away.
-__m128i Joined(__m128i here, __m128i next, int up) {
-  const __m128i head = _mm_and_si128(_mm_sll_epi16(here, _mm_cvtsi32_si128(up)), _mm_set1_epi8(char(0xFF << up)));
-  const __m128i tail =
-      _mm_and_si128(_mm_srl_epi16(next, _mm_cvtsi32_si128(8 - up)), _mm_set1_epi8(char(0xFF >> (8 - up))));
-  return _mm_or_si128(head, tail);
-}
-
-__m128i Load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-void Store16(uint8_t* at, __m128i value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
-#endif
 
 // The top `bytes` bytes of a word.
 constexpr uint64_t LeadingBytes(size_t bytes) { return bytes >= 8 ? ~uint64_t(0) : ~(~uint64_t(0) >> (8 * bytes)); }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kestrand::platform {
 
 // Bits of pixels `from` to `to` (0-7, inclusive) of a byte.
@@ -23,6 +27,21 @@ inline uint64_t LoadPixels(const uint8_t* at) {
 }
 
 constexpr size_t BytesForPixels(int width_px) { return size_t(width_px + 7) / 8; }
+
+#if defined(__SSE2__)
+// Sixteen bytes each taking the head of `here`'s byte moved up by `up` bits and the
+// tail of `next`'s byte moved down by 8 - up: 16-bit shifts with the bits that crossed
+// into the neighbouring byte masked away.
+inline __m128i Joined(__m128i here, __m128i next, int up) {
+  const __m128i head = _mm_and_si128(_mm_sll_epi16(here, _mm_cvtsi32_si128(up)), _mm_set1_epi8(char(0xFF << up)));
+  const __m128i tail =
+      _mm_and_si128(_mm_srl_epi16(next, _mm_cvtsi32_si128(8 - up)), _mm_set1_epi8(char(0xFF >> (8 - up))));
+  return _mm_or_si128(head, tail);
+}
+
+inline __m128i Load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+inline void Store16(uint8_t* at, __m128i value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
+#endif
 
 // Pixels x..x + width - 1 of a row into `out`, aligned to its first bit; the bits past
 // the width are 0. Reads no byte of the row beyond the one holding the last pixel.

@@ -62,13 +62,10 @@ PixelPoint Graphics::to_pixel(float x, float y) const {
   return {RoundHalfEven(px), RoundHalfEven(py)};
 }
 
-void Graphics::to_logical(int px, int py, float& x, float& y) const {
-  if (!window_active_) {
-    x = float(px), y = float(py);
-    return;
-  }
-  x = float(double(px) * (double(win_x2_) - win_x1_) / (kScreenWidthPx - 1) + win_x1_);
-  y = float(double(py) * (double(win_y2_) - win_y1_) / (kScreenHeightPx - 1) + win_y1_);
+LogicalPoint Graphics::to_logical(int px, int py) const {
+  if (!window_active_) return {float(px), float(py)};
+  return {float(double(px) * (double(win_x2_) - win_x1_) / (kScreenWidthPx - 1) + win_x1_),
+          float(double(py) * (double(win_y2_) - win_y1_) / (kScreenHeightPx - 1) + win_y1_)};
 }
 
 bool Graphics::inside_clip(int x, int y) const {

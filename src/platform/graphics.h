@@ -13,6 +13,12 @@ struct PixelPoint {
   int y = 0;
 };
 
+// A point in the logical window's units.
+struct LogicalPoint {
+  float x = 0;
+  float y = 0;
+};
+
 enum class PutMode { Xor, Replace };
 
 // Round to the nearest integer, halves to the even neighbour.
@@ -37,7 +43,7 @@ class Graphics {
 
   PixelPoint to_pixel(float x, float y) const;
   // Pixel to logical: the reverse mapping (identity without a window).
-  void to_logical(int px, int py, float& x, float& y) const;
+  LogicalPoint to_logical(int px, int py) const;
 
   void pset(float x, float y, uint8_t colour);
   // 16-bit pattern, most significant bit first, restarted for every line; a 0 bit leaves

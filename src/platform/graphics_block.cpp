@@ -1,6 +1,7 @@
 // Block images: capture a rectangle of the active page and put it back elsewhere.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/bit_rows.h"
 #include "platform/graphics.h"
@@ -45,6 +46,65 @@ void PutNarrowBlock(const PlaneRows& planes, PixelPoint p, int width, int height
   }
 }
 
+#if defined(__SSE2__)
+// The rows of a block taken 16 bytes at a time, each step joining two neighbouring
+// bytes for every one: a row's last step reads past its last pixel and writes past its
+// last byte, which is masked or overwritten by the next row. Returns the rows left for
+// the exact copy: those whose steps would pass the plane or the block.
+size_t ReadRowsInSteps(const PlaneRows& planes, int left, int width, size_t top, size_t bottom, uint8_t* at,
+                       const uint8_t* block_end) {
+  const int shift = left % 8;
+  const size_t row_bytes = RowBytes(width), steps = (row_bytes + 15) / 16 * 16;
+  const uint8_t tail_mask = width % 8 ? uint8_t(0xFF << (8 - width % 8)) : 0xFF;
+  size_t y = top;
+  for (; y <= bottom; ++y) {
+    const size_t from = y * kBytesPerRow + size_t(left / 8);
+    if (from + steps + 1 > size_t(kPlaneBytes) || at + 4 * row_bytes - row_bytes + steps > block_end) break;
+    for (const uint8_t* plane : planes) {
+      for (size_t k = 0; k < row_bytes; k += 16) {
+        Store16(at + k, Joined(Load16(plane + from + k), Load16(plane + from + k + 1), shift));
+      }
+      at[row_bytes - 1] &= tail_mask;
+      at += row_bytes;
+    }
+  }
+  return y;
+}
+
+// The rows of a block put 16 screen bytes at a time: each step reads the screen's bytes,
+// takes the image's bits where the block lands and keeps the screen's elsewhere, so the
+// bytes a step passes over are written back as they were. Returns the rows left for the
+// exact put: those whose steps would pass the plane or the block.
+size_t PutRowsInSteps(const PlaneRows& planes, PixelPoint p, int width, int height, const uint8_t* at,
+                      const uint8_t* block_end, bool exclusive_or) {
+  const int shift = p.x % 8;
+  const size_t row_bytes = RowBytes(width);
+  const size_t first = size_t(p.x / 8), span = size_t(p.x + width - 1) / 8 - first + 1;
+  const size_t steps = (span + 15) / 16 * 16;
+  // Which screen bytes of each step take image bits, and which bits of the edge bytes.
+  alignas(16) uint8_t masks[kBytesPerRow + 16] = {};
+  std::memset(masks, 0xFF, span);
+  masks[0] &= SpanMask(shift, 7);
+  masks[span - 1] &= SpanMask(0, (p.x + width - 1) % 8);
+  int y = p.y;
+  for (; y < p.y + height; ++y) {
+    const size_t to = size_t(y) * kBytesPerRow + first;
+    // Step k of a plane row reads image bytes k - 1 to k + 15 of that row.
+    if (to + steps > size_t(kPlaneBytes) || at + 4 * row_bytes - row_bytes + steps > block_end) break;
+    for (uint8_t* plane : planes) {
+      for (size_t k = 0; k < span; k += 16) {
+        const __m128i value = shift == 0 ? Load16(at + k) : Joined(Load16(at + k - 1), Load16(at + k), 8 - shift);
+        const __m128i mask = Load16(masks + k), screen = Load16(plane + to + k);
+        const __m128i bits = _mm_and_si128(value, mask);
+        Store16(plane + to + k, exclusive_or ? _mm_xor_si128(screen, bits) : _mm_or_si128(_mm_andnot_si128(mask, screen), bits));
+      }
+      at += row_bytes;
+    }
+  }
+  return size_t(y - p.y);
+}
+#endif
+
 }  // namespace
 
 size_t Graphics::block_size(int width_px, int height_px) {
@@ -64,7 +124,14 @@ bool Graphics::get_block(float x1, float y1, float x2, float y2, std::vector<uin
   const PlaneRows planes = Planes(video_, video_.active_page());
   const size_t row_bytes = RowBytes(width);
   uint8_t* at = block.data() + kHeaderBytes;
-  for (size_t y = size_t(top); y <= size_t(bottom); ++y) {
+  size_t y = size_t(top);
+#if defined(__SSE2__)
+  if (left % 8 != 0) {
+    y = ReadRowsInSteps(planes, left, width, y, size_t(bottom), at, block.data() + block.size());
+    at += (y - size_t(top)) * 4 * row_bytes;
+  }
+#endif
+  for (; y <= size_t(bottom); ++y) {
     for (const uint8_t* plane : planes) {
       ReadBits(plane + y * kBytesPerRow, left, width, at);
       at += row_bytes;
@@ -88,9 +155,16 @@ bool Graphics::put_block(float x, float y, std::span<const uint8_t> block, PutMo
     video_.touch();
     return true;
   }
-  for (size_t y = size_t(p.y); y < size_t(p.y + height); ++y) {
+  size_t row = size_t(p.y);
+#if defined(__SSE2__)
+  // The first step of a row reads the byte before it: the header's or the last row's.
+  const size_t stepped = PutRowsInSteps(planes, p, width, height, at, block.data() + block.size(), exclusive_or);
+  row += stepped;
+  at += stepped * 4 * row_bytes;
+#endif
+  for (; row < size_t(p.y + height); ++row) {
     for (uint8_t* plane : planes) {
-      WriteBits(plane + y * kBytesPerRow, p.x, width, at, exclusive_or);
+      WriteBits(plane + row * kBytesPerRow, p.x, width, at, exclusive_or);
       at += row_bytes;
     }
   }

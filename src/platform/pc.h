@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/discard.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/hardware.h"
@@ -39,6 +40,7 @@ struct Pc {
   Speaker speaker;
   Dos dos;
   PrinterPort printer;
+  Discard discard;
   // BIOS data area byte 0050:0004: which drive a single floppy answers to (0 A, 1 B).
   uint8_t single_floppy_drive = 0;
 };

@@ -84,6 +84,16 @@ void Video::out(uint16_t port, uint8_t value) {
   }
 }
 
+void Video::select_read_plane(uint8_t plane) {
+  out(kGraphicsIndex, kReadMapIndex);
+  out(kGraphicsData, plane);
+}
+
+void Video::set_map_mask(uint8_t planes) {
+  out(kSequencerIndex, kMapMaskIndex);
+  out(kSequencerData, planes);
+}
+
 uint8_t Video::peek(uint32_t offset) const {
   const uint32_t page = offset / kPageStride, within = offset % kPageStride;
   if (!graphics() || page >= uint32_t(kGraphicsPages) || !InPlane(within)) return 0;

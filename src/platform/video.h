@@ -51,6 +51,10 @@ class Video {
   void out(uint16_t port, uint8_t value);
   uint8_t map_mask() const { return map_mask_; }
   uint8_t read_map() const { return read_map_; }
+  // The two registers the program sets, by name: the plane CPU reads come from (Read Map
+  // Select) and the planes CPU writes reach (Map Mask, one bit per plane).
+  void select_read_plane(uint8_t plane);
+  void set_map_mask(uint8_t planes);
 
   // CPU access to segment A000h in graphics mode: reads come from the Read Map plane,
   // writes go to every plane enabled in the Map Mask.

@@ -1,16 +1,16 @@
 #include "print/print_drawing.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "config/config_access.h"
-#include "config/pin24_rules.h"
+#include "drawformat/image_block.h"
 #include "drawing/status_line.h"
 #include "platform/colours.h"
 #include "print/scale_caption.h"
 #include "print/screen_dump.h"
 #include "ui/key.h"
+#include "ui/status_row.h"
 
 namespace kestrand {
 
@@ -18,65 +18,51 @@ namespace colour = platform::colour;
 namespace {
 
 constexpr int kMessageColumn = 29;
-constexpr int kMessageWidth = 51;  // columns 29 to 79
 constexpr int kProgressColumn = 58;
+// The caption and the progress message after it, to column 79.
 constexpr int kCaptionColumn = 35;
-constexpr int kCaptionWidth = 45;  // columns 35 to 79: the caption and the progress message
+// Messages end here, short of the last column.
+constexpr int kMessageEnd = kLastColumn - 1;
 constexpr uint8_t kNotBusy = 0x80;
-constexpr double kWarningHz = 5000, kWarningTicks = 2.5;
 
-void ClearMessage(platform::Console& console) {
-  console.locate(kStatusRow, kMessageColumn);
-  console.print(std::string(kMessageWidth, ' '));
-}
+void ClearMessage(StatusRow& row) { row.clear(kMessageColumn, kMessageEnd); }
 
-void CheckThePrinter(Program& p) {
-  platform::Console& console = p.pc.console;
-  p.pc.speaker.tone(kWarningHz, kWarningTicks);
-  console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kStatusRow, kMessageColumn, kCheckPrinter);
-  WaitForKey(p.pc.keyboard);
-  ClearMessage(console);
-  console.set_colours(colour::kRed, colour::kBlack);
+void CheckThePrinter(platform::Pc& pc) {
+  StatusRow row(pc);
+  row.notice(tones::kPrinterWarning, kMessageColumn, colour::kLightRed, kCheckPrinter);
+  ClearMessage(row);
+  pc.console.set_colours(colour::kRed, colour::kBlack);
 }
 
 // Nothing cancels the question: only D or P, in either case, ends it.
-PrintQuality AskQuality(Program& p, const PrinterCodes& codes) {
-  platform::Console& console = p.pc.console;
+PrintQuality AskQuality(platform::Pc& pc, const PrinterCodes& codes) {
+  platform::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kStatusRow, kMessageColumn, kQualityQuestion);
-  if (!Pin24Configured(codes.Pin24Codes)) return PrintQuality::Draft;
+  if (!codes.Pin24Codes.configured()) return PrintQuality::Draft;
   for (;;) {
-    const std::optional<Key> key = ReadKey(p.pc.keyboard);
+    const std::optional<Key> key = ReadKey(pc.keyboard);
     if (!key || !key->is_character()) continue;
     if (const auto quality = QualityFromKey(std::string(1, char(key->character())))) return *quality;
   }
 }
 
-void ShowProgressAndCaption(Program& p, PrintQuality quality) {
-  platform::Console& console = p.pc.console;
-  ClearMessage(console);
+void ShowProgressAndCaption(platform::Pc& pc, const Scale& scale, PrintQuality quality) {
+  platform::Console& console = pc.console;
+  StatusRow row(pc);
+  ClearMessage(row);
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kStatusRow, kProgressColumn,
                    quality == PrintQuality::Draft ? kDraftProgress : kPresentationProgress);
   // Green lies in the drawing plane, so the caption goes onto the paper with the drawing.
   console.set_colours(colour::kGreen, colour::kBlack);
-  console.print_at(kStatusRow, kCaptionColumn, ScaleCaption(p.scale.ScreenWidth, p.scale.UnitMark));
-}
-
-std::array<uint8_t, platform::kPlaneBytes> ReadDrawingPlane(platform::Video& video) {
-  std::array<uint8_t, platform::kPlaneBytes> plane;
-  video.out(0x3CE, 4);  // graphics controller: Read Map Select
-  video.out(0x3CF, 1);
-  video.read_block(0, plane);
-  video.out(0x3CF, 0);  // back to the BIOS default so later readers see plane 0
-  return plane;
+  console.print_at(kStatusRow, kCaptionColumn, ScaleCaption(scale.ScreenWidth, std::string(1, UnitMark(scale.unit))));
 }
 
 // The passes, then the channel closed; false for any failure on the way.
-bool SendToPrinter(Program& p, const PrinterCodes& codes, PrintQuality quality) {
-  platform::PrinterPort& port = p.pc.printer;
-  const auto plane = ReadDrawingPlane(p.pc.video);
+bool SendToPrinter(platform::Pc& pc, const PrinterCodes& codes, PrintQuality quality) {
+  platform::PrinterPort& port = pc.printer;
+  const auto plane = drawformat::ReadDrawingPlane(pc.video);
   const bool sent = SendScreenDump(plane, codes, quality,
                                    [&port](uint8_t byte) { return port.write(byte) == platform::PrintOutcome::Done; });
   // Closing the channel also after a failed byte: what was sent stays on the paper.
@@ -84,27 +70,41 @@ bool SendToPrinter(Program& p, const PrinterCodes& codes, PrintQuality quality) 
   return sent && closed;
 }
 
+// The caption, the passes, then the caption taken away again; false when the printer
+// failed, with the caption left standing for the warning.
+bool PrintAs(platform::Pc& pc, const Scale& scale, const PrinterCodes& codes, PrintQuality quality) {
+  ShowProgressAndCaption(pc, scale, quality);
+  if (!SendToPrinter(pc, codes, quality)) return false;
+  pc.console.set_colours(colour::kGreen, colour::kBlack);
+  StatusRow(pc).clear(kCaptionColumn, kMessageEnd);
+  pc.console.set_colours(colour::kRed, colour::kBlack);
+  return true;
+}
+
+bool PrinterReady(platform::Pc& pc) {
+  StatusRow row(pc);
+  ClearMessage(row);
+  return (pc.printer.status() & kNotBusy) != 0;
+}
+
 }  // namespace
 
-void PrintDrawing(Program& p) {
-  platform::Console& console = p.pc.console;
-  ClearMessage(console);
-  if ((p.pc.printer.status() & kNotBusy) == 0) {
-    CheckThePrinter(p);
+void PrintDrawing(platform::Pc& pc, const Scale& scale, const ConfigStore& config) {
+  if (!PrinterReady(pc)) {
+    CheckThePrinter(pc);
     return;
   }
-  PrinterCodes codes;
-  ConfigAccess(p.config, p.pc.dos, codes, ConfigMode::Get);
-  const PrintQuality quality = AskQuality(p, codes);
-  ShowProgressAndCaption(p, quality);
-  if (!SendToPrinter(p, codes, quality)) {
-    CheckThePrinter(p);
-    return;
-  }
-  console.set_colours(colour::kGreen, colour::kBlack);
-  console.locate(kStatusRow, kCaptionColumn);
-  console.print(std::string(kCaptionWidth, ' '));
-  console.set_colours(colour::kRed, colour::kBlack);
+  const PrinterCodes& codes = config.codes();
+  const PrintQuality quality = AskQuality(pc, codes);
+  if (!PrintAs(pc, scale, codes, quality)) CheckThePrinter(pc);
+}
+
+bool PrintPresentation(platform::Pc& pc, const Scale& scale, const ConfigStore& config) {
+  if (!PrinterReady(pc)) return false;
+  const PrinterCodes& codes = config.codes();
+  // Without 24-pin codes F10 asks nothing and prints in draft; so does this.
+  const PrintQuality quality = codes.Pin24Codes.configured() ? PrintQuality::Presentation : PrintQuality::Draft;
+  return PrintAs(pc, scale, codes, quality);
 }
 
 }  // namespace kestrand

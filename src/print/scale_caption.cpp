@@ -9,14 +9,14 @@ constexpr float kPrintedWidthInches = 10.25f;
 
 }  // namespace
 
-std::string ScaleCaptionValue(int16_t ScreenWidth) {
+std::string ScaleCaptionValue(int16_t screen_width) {
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%6.2f", static_cast<double>(ScreenWidth / kPrintedWidthInches));
+  std::snprintf(buffer, sizeof buffer, "%6.2f", static_cast<double>(screen_width / kPrintedWidthInches));
   return buffer;
 }
 
-std::string ScaleCaption(int16_t ScreenWidth, const std::string& UnitMark) {
-  return "1 inch =" + ScaleCaptionValue(ScreenWidth) + UnitMark;
+std::string ScaleCaption(int16_t screen_width, const std::string& unit_mark) {
+  return "1 inch =" + ScaleCaptionValue(screen_width) + unit_mark;
 }
 
 }  // namespace kestrand

@@ -25,8 +25,8 @@ using PrinterSink = std::function<bool(uint8_t)>;
 // The whole screen dump, turned a quarter turn: the spacing codes, then one pass per
 // 8-pixel strip from the left, each its pass codes, the strip's rows from the bottom up
 // and CR LF, then a closing CR LF. The codes go out as they are. False when the sink
-// failed; nothing is sent after the failing byte.
-bool SendScreenDump(std::span<const uint8_t, platform::kPlaneBytes> DrawingPlane, const PrinterCodes& codes,
+// failed; nothing is sent after the failing byte. `DrawingPlane` is the whole of plane 1.
+bool SendScreenDump(std::span<const uint8_t, platform::kPlaneBytes> drawing_plane, const PrinterCodes& codes,
                     PrintQuality quality, const PrinterSink& sink);
 
 }  // namespace kestrand

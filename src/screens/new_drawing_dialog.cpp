@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "drawing/drawing_area.h"
-#include "drawing/graphics_screen.h"
-#include "drawing/status_line.h"
+#include "drawformat/file_layout.h"
+#include "drawing/open_drawing.h"
 #include "screens/screen_size.h"
 #include "ui/frame.h"
 #include "ui/key.h"
 #include "ui/line_input.h"
 #include "ui/menu_select.h"
+#include "ui/terminal.h"
 #include "platform/colours.h"
 
 namespace kestrand {
@@ -19,7 +19,6 @@ namespace kestrand {
 namespace colour = platform::colour;
 namespace {
 
-constexpr int kMinWidth = 2, kMaxWidth = 999;
 
 void DrawExplanation(platform::Console& console) {
   console.set_colours(colour::kBlack, colour::kCyan);
@@ -46,27 +45,27 @@ void DrawExplanation(platform::Console& console) {
 }
 
 // Asks until Enter confirms a text whose leading number, cut to its whole part, is 2-999.
-int16_t AskWidth(Program& p) {
-  platform::Console& console = p.pc.console;
+int16_t AskWidth(platform::Pc& pc) {
+  platform::Console& console = pc.console;
   console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, 7, 7, 30, 10);
   console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(8, 10, "What is the length");
   console.print_at(9, 11, "of the drawing?");
-  Terminal terminal = p.terminal();
+  Terminal terminal = TerminalOf(pc);
   LineInputResult input;
   double width = 0;
   do {
     input = LineInput(terminal, input.text, 27, 29);
     width = std::trunc(LeadingNumber(input.text));
-  } while (input.ExitKey != keys::kEnter || width < kMinWidth || width > kMaxWidth);
+  } while (input.ExitKey != keys::kEnter || width < drawformat::kMinScreenWidth || width > drawformat::kMaxScreenWidth);
   console.set_colours(colour::kBlack, colour::kBlack);
   DrawFrame(console, 7, 7, 30, 10);
   return int16_t(width);
 }
 
-bool AskFeet(Program& p) {
-  platform::Console& console = p.pc.console;
+Unit AskUnit(platform::Pc& pc) {
+  platform::Console& console = pc.console;
   console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, 7, 10, 30, 14);
   console.set_colours(colour::kGreen, colour::kBlack);
@@ -74,16 +73,15 @@ bool AskFeet(Program& p) {
   console.locate(13, 1);
   const std::vector<int16_t> columns = {11, 19};
   const std::vector<std::string> units = {"Feet", "Inches"};
-  Terminal terminal = p.terminal();
-  std::string unit;
-  while (unit.empty()) unit = MenuSelect(terminal, columns, units);
+  Terminal terminal = TerminalOf(pc);
+  std::optional<size_t> unit;
+  while (!unit) unit = MenuSelect(terminal, columns, units);
   console.set_colours(colour::kBlack, colour::kBlack);
   DrawFrame(console, 7, 10, 30, 14);
-  return unit == units[0];
+  return *unit == 0 ? Unit::Feet : Unit::Inches;
 }
 
-void ShowScreenSize(Program& p, const ScreenSizeText& size) {
-  platform::Console& console = p.pc.console;
+void ShowScreenSize(platform::Console& console, const ScreenSizeText& size) {
   console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, 7, 14, 30, 21);
   console.set_colours(colour::kMagenta, colour::kBlack);
@@ -96,24 +94,22 @@ void ShowScreenSize(Program& p, const ScreenSizeText& size) {
 
 }  // namespace
 
-bool NewDrawingDialog(Program& p) {
-  p.doc.FileName = kNoFile;
-  DrawLowerPanel(p.pc.console);
-  DrawExplanation(p.pc.console);
+bool NewDrawingDialog(platform::Pc& pc, Drawing& drawing) {
+  drawing.doc.FileName = kNoFile;
+  DrawLowerPanel(pc.console);
+  DrawExplanation(pc.console);
 
-  const int16_t width = AskWidth(p);
-  const bool feet = AskFeet(p);
-  p.scale.ScreenWidth = width;
-  p.scale.UnitMark = feet ? "'" : "\"";
-  ShowScreenSize(p, ScreenSize(p.scale.ScreenWidth, feet));
+  const int16_t width = AskWidth(pc);
+  const Unit unit = AskUnit(pc);
+  drawing.scale.ScreenWidth = width;
+  drawing.scale.unit = unit;
+  ShowScreenSize(pc.console, ScreenSize(width, unit == Unit::Feet));
 
-  if (WaitForKey(p.pc.keyboard) == keys::kEsc) {
-    p.pc.console.clear_rows(6, 25);
+  if (WaitForKey(pc.keyboard) == keys::kEsc) {
+    pc.console.clear_rows(6, 25);
     return false;
   }
-  EnterGraphicsScreen(p);
-  ShowStatusLine(p);
-  SetUpDrawingArea(p);
+  OpenNewDrawing(pc, drawing, width, unit);
   return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-#include "drawing/program.h"
+#include "drawing/drawing.h"
+#include "platform/pc.h"
 
 namespace kestrand {
 
 // Asks the width and the unit, shows the screen size and opens the drawing screen; false
 // when the user starts over with Esc.
-bool NewDrawingDialog(Program& p);
+bool NewDrawingDialog(platform::Pc& pc, Drawing& drawing);
 
 }  // namespace kestrand

@@ -8,6 +8,7 @@
 #include "screens/new_drawing_dialog.h"
 #include "ui/frame.h"
 #include "ui/menu_select.h"
+#include "ui/terminal.h"
 #include "platform/colours.h"
 
 namespace kestrand {
@@ -17,13 +18,13 @@ namespace {
 
 const std::vector<int16_t> kItemColumns = {16, 32, 48, 58};
 const std::vector<std::string> kItems = {"New Drawing", "Load Drawing", "Set Up", "QUIT"};
+enum : size_t { kNewDrawing, kLoadDrawing, kSetUp, kQuit };
 constexpr int kMenuRow = 3;
 // Printer control register values: initialise asserted with the printer selected, then
 // released.
 constexpr uint8_t kPrinterInitialise = 8, kPrinterRelease = 12;
 
-void DrawOpeningScreen(Program& p) {
-  platform::Console& console = p.pc.console;
+void DrawOpeningScreen(platform::Console& console) {
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.clear_screen();
   DrawFrame(console, 1, 1, 79, 24);
@@ -46,31 +47,33 @@ void DrawOpeningScreen(Program& p) {
   DrawFrame(console, 14, 2, 64, 4);
 }
 
-std::string ChooseItem(Program& p) {
-  platform::Console& console = p.pc.console;
+// Esc does not leave the menu.
+size_t ChooseItem(platform::Pc& pc) {
+  platform::Console& console = pc.console;
   console.locate(kMenuRow, 1);
   console.set_colours(colour::kGreen, colour::kBlack);
-  Terminal terminal = p.terminal();
-  std::string choice;
-  while (choice.empty()) choice = MenuSelect(terminal, kItemColumns, kItems);
+  Terminal terminal = TerminalOf(pc);
+  std::optional<size_t> choice;
+  while (!choice) choice = MenuSelect(terminal, kItemColumns, kItems);
   // Black on black blanks the menu box; the menu row stays above the dialog that follows.
   console.set_colours(colour::kBlack, colour::kBlack);
   DrawFrame(console, 14, 2, 64, 4);
   console.set_colours(colour::kGreen, colour::kBlack);
-  return choice;
+  return *choice;
 }
 
-void Quit(Program& p, const std::string& StartDirectory) {
-  platform::Console& console = p.pc.console;
-  if (p.PrinterUsed) {
-    p.pc.printer.control(kPrinterInitialise);
-    p.pc.printer.control(kPrinterRelease);
+void Quit(platform::Pc& pc, const QuitRestore& restore) {
+  platform::Console& console = pc.console;
+  if (restore.printer_used) {
+    pc.printer.control(kPrinterInitialise);
+    pc.printer.control(kPrinterRelease);
   }
   console.set_colours(colour::kGreen, colour::kBlack);
   console.clear_screen();
-  if (!StartDirectory.empty()) {
-    p.pc.dos.select_drive(StartDirectory[0]);
-    p.pc.dos.change_directory(StartDirectory);
+  const std::string& start = restore.start_directory;
+  if (!start.empty()) {
+    pc.dos.select_drive(start[0]);
+    pc.dos.change_directory(start);
   }
   console.set_colours(colour::kLightGrey, colour::kBlack);
   console.clear_screen();
@@ -78,22 +81,21 @@ void Quit(Program& p, const std::string& StartDirectory) {
 
 }  // namespace
 
-bool OpeningMenu(Program& p, const std::string& StartDirectory) {
-  p.pc.video.set_mode(platform::VideoMode::Text80x25);
-  p.pc.console.set_colours(colour::kGreen, colour::kBlack);
-  p.pc.console.clear_screen();
+bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore) {
+  pc.video.set_mode(platform::VideoMode::Text80x25);
+  pc.console.set_colours(colour::kGreen, colour::kBlack);
+  pc.console.clear_screen();
   for (;;) {
-    DrawOpeningScreen(p);
-    const std::string choice = ChooseItem(p);
-    if (choice == kItems[0]) {
-      if (NewDrawingDialog(p)) return true;
-    } else if (choice == kItems[1]) {
-      if (drawfile::ChooseDrawing(p)) return true;
-    } else if (choice == kItems[2]) {
-      SetupScreen(p.pc, p.config);
-    } else if (choice == kItems[3]) {
-      Quit(p, StartDirectory);
-      return false;
+    DrawOpeningScreen(pc.console);
+    switch (ChooseItem(pc)) {
+      case kNewDrawing:
+        if (NewDrawingDialog(pc, drawing)) return true;
+        break;
+      case kLoadDrawing:
+        if (drawfile::ChooseDrawing(pc, drawing)) return true;
+        break;
+      case kSetUp: SetupScreen(pc, config); break;
+      case kQuit: Quit(pc, restore); return false;
     }
   }
 }

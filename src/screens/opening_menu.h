@@ -1,11 +1,20 @@
 #pragma once
 #include <string>
 
-#include "drawing/program.h"
+#include "config/config_access.h"
+#include "drawing/drawing.h"
+#include "platform/pc.h"
 
 namespace kestrand {
 
+// What QUIT puts back the way the program found it: the printer, when it was used
+// (`PrinterUsed`), and the folder the program started in (`StartDirectory`).
+struct QuitRestore {
+  bool printer_used = false;
+  std::string start_directory;
+};
+
 // Returns true when a drawing is ready to edit, false once QUIT has been carried out.
-bool OpeningMenu(Program& p, const std::string& StartDirectory);
+bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore);
 
 }  // namespace kestrand

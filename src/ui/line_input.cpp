@@ -70,9 +70,8 @@ class Field {
       if (!(kMarkColour >> plane & 1)) continue;
       for (int i = 0; i < width; ++i) block[4 + size_t(3 - plane) * row_bytes + size_t(i / 8)] |= uint8_t(0x80 >> (i % 8));
     }
-    float lx = 0, ly = 0;
-    graphics.to_logical(x, kMarkRowPx, lx, ly);
-    graphics.put_block(lx, ly, block, platform::PutMode::Xor);
+    const platform::LogicalPoint at = graphics.to_logical(x, kMarkRowPx);
+    graphics.put_block(at.x, at.y, block, platform::PutMode::Xor);
   }
 
   std::string text() const {
@@ -104,12 +103,12 @@ Key ReadFieldKey(Terminal& t, Field& field, int pos) {
 
 // A field with no columns ends at once as if cancelled, which is what its callers expect
 // when nothing fits; an initial text longer than the field is cut to the field.
-LineInputResult LineInput(Terminal& t, const std::string& text, int firstColumn, int lastColumn) {
-  if (lastColumn < firstColumn) return {text, keys::kEsc};
+LineInputResult LineInput(Terminal& t, const std::string& text, int first_column, int last_column) {
+  if (last_column < first_column) return {text, keys::kEsc};
   platform::Console& console = t.console;
-  Field field(t, text, firstColumn, lastColumn);
+  Field field(t, text, first_column, last_column);
   const int w = field.width();
-  int pos = std::clamp(console.column() - firstColumn + 1, 1, w);
+  int pos = std::clamp(console.column() - first_column + 1, 1, w);
   if (text.size() == 1) ++pos;
   field.write_from(1);
 

@@ -13,6 +13,6 @@ struct LineInputResult {
 };
 
 // The one-line entry field between two columns of the cursor's row, starting from `text`.
-LineInputResult LineInput(Terminal& t, const std::string& text, int firstColumn, int lastColumn);
+LineInputResult LineInput(Terminal& t, const std::string& text, int first_column, int last_column);
 
 }  // namespace kestrand

@@ -86,11 +86,11 @@ int FirstLetterMatch(const Menu& menu, Key key) {
 
 }  // namespace
 
-std::string MenuSelect(Terminal& t, const std::vector<int16_t>& ItemColumns,
-                       const std::vector<std::string>& ItemTexts) {
+std::optional<size_t> MenuSelect(Terminal& t, const std::vector<int16_t>& item_columns,
+                                 const std::vector<std::string>& item_texts) {
   t.console.show_cursor(false);
-  Menu menu(t.console, ItemColumns, ItemTexts);
-  if (menu.count() == 0) return std::string();
+  Menu menu(t.console, item_columns, item_texts);
+  if (menu.count() == 0) return std::nullopt;
   int sel = 0;
   for (;;) {
     if (sel == menu.count()) sel = 0;
@@ -105,16 +105,16 @@ std::string MenuSelect(Terminal& t, const std::vector<int16_t>& ItemColumns,
 
     if (const int match = FirstLetterMatch(menu, key); match >= 0) {
       menu.draw_all(match);
-      return menu.text(match);
+      return size_t(match);
     }
     if (key == keys::kTab || key == keys::kRight) {
       ++sel;
     } else if (key == keys::kShiftTab || key == keys::kLeft) {
       --sel;
     } else if (key == keys::kEnter) {
-      return menu.text(sel);
+      return size_t(sel);
     } else if (key == keys::kEsc) {
-      return std::string();
+      return std::nullopt;
     }
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +9,8 @@
 
 namespace kestrand {
 
-// The chosen item's text, or empty for Esc.
-std::string MenuSelect(Terminal& t, const std::vector<int16_t>& ItemColumns,
-                       const std::vector<std::string>& ItemTexts);
+// The index of the chosen item (`ItemTexts` at `ItemColumns`), or nothing for Esc.
+std::optional<size_t> MenuSelect(Terminal& t, const std::vector<int16_t>& item_columns,
+                                 const std::vector<std::string>& item_texts);
 
 }  // namespace kestrand

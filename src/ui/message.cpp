@@ -1,10 +1,11 @@
 #include "ui/message.h"
 
 #include "ui/key.h"
+#include "ui/tones.h"
 
 namespace kestrand {
 
-void WarningTone(platform::Speaker& speaker) { speaker.tone(2000, 1); }
+void WarningTone(platform::Speaker& speaker) { Sound(speaker, tones::kWarning); }
 
 bool AskYesNo(platform::Keyboard& keyboard) {
   for (;;) {

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "drawfile/file_layout.h"
-#include "drawfile/image_block.h"
 #include "drawfile/rescue_copy.h"
+#include "drawformat/file_layout.h"
+#include "drawformat/image_block.h"
 #include "support/fresh_drawing.h"
 #include "support/script_run.h"
 
@@ -24,22 +24,22 @@ using ::testing::HasSubstr;
 // A 16-foot drawing with one line in it, not saved.
 const std::string kChanged = NewDrawingKeys() + "key Right\nkey L\n";
 
-std::array<uint8_t, drawfile::kImageBytes> DrawingOf(platform::Video& video) {
-  std::array<uint8_t, drawfile::kImageBytes> image{};
-  drawfile::ReadDrawingImage(video, image);
+std::array<uint8_t, drawformat::kImageBytes> DrawingOf(platform::Video& video) {
+  std::array<uint8_t, drawformat::kImageBytes> image{};
+  drawformat::ReadDrawingImage(video, image);
   return image;
 }
 
 // The file must load as the drawing the run left: its picture, scale and name.
 void ExpectRescueOf(const host::ScriptRun& run, const std::string& bytes, const std::string& base_name) {
-  std::array<uint8_t, drawfile::kImageBytes> image{};
+  std::array<uint8_t, drawformat::kImageBytes> image{};
   const std::vector<uint8_t> file(bytes.begin(), bytes.end());
-  const drawfile::ParsedDrawing parsed = drawfile::ParseDrawingFile(file, image);
+  const drawformat::ParsedDrawing parsed = drawformat::ParseDrawingFile(file, image);
   ASSERT_TRUE(parsed.ok());
   EXPECT_EQ(parsed.scale.screen_width, 16);
   EXPECT_EQ(parsed.scale.unit_mark, '\'');
   EXPECT_EQ(image, DrawingOf(run.pc->video));
-  EXPECT_EQ(bytes.substr(bytes.size() - 8), drawfile::NameField(base_name));
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), drawformat::NameField(base_name));
 }
 
 TEST(RescueCopy, EndingWithUnsavedChangesWritesTheDrawingUnderTheFirstFreeName) {
@@ -153,19 +153,19 @@ TEST(RescueCopy, FallsBackToTheRootThenTheStateFolderAndOnlyThenIsLost) {
   ASSERT_EQ(d.pc.dos.change_directory("SUB"), platform::DosError::None);
   std::filesystem::remove(drive / "SUB");
 
-  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), (drive.path() / "RESCUE01.KTR").string());
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.pc, d.drawing.scale).value_or(""), (drive.path() / "RESCUE01.KTR").string());
   std::filesystem::permissions(drive.path(), std::filesystem::perms(0555));
   const auto kept = state.path() / "kestrand" / "rescue" / "RESCUE01.KTR";
-  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), kept.string());
-  EXPECT_EQ(drawfile::WriteRescueCopy(d.p).value_or(""), (kept.parent_path() / "RESCUE02.KTR").string());
-  std::array<uint8_t, drawfile::kImageBytes> image{};
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.pc, d.drawing.scale).value_or(""), kept.string());
+  EXPECT_EQ(drawfile::WriteRescueCopy(d.pc, d.drawing.scale).value_or(""), (kept.parent_path() / "RESCUE02.KTR").string());
+  std::array<uint8_t, drawformat::kImageBytes> image{};
   const std::string bytes = state.read("kestrand/rescue/RESCUE01.KTR");
-  ASSERT_TRUE(drawfile::ParseDrawingFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), image).ok());
+  ASSERT_TRUE(drawformat::ParseDrawingFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), image).ok());
   EXPECT_EQ(image, DrawingOf(d.pc.video));
 
   state.write("file", "");
   const StateHome unusable(state.path() / "file");
-  EXPECT_FALSE(drawfile::WriteRescueCopy(d.p));
+  EXPECT_FALSE(drawfile::WriteRescueCopy(d.pc, d.drawing.scale));
   std::filesystem::permissions(drive.path(), std::filesystem::perms::owner_all);
 }
 

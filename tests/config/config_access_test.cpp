@@ -19,14 +19,10 @@ using ConfigOnDrive = testing::TempDrive;
 using Names = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", "SKIP"};
+const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", Pin24Setting::FromText("SKIP")};
 const std::string kMineFile = "\x1B\x41\x08\r\n\x1B\x4C\x20\x03\r\nSKIP\r\n";
 
-PrinterCodes Load(ConfigStore& store, platform::Dos& dos, ConfigMode mode = ConfigMode::LoadAndGet) {
-  PrinterCodes codes{"x", "y", "z"};
-  ConfigAccess(store, dos, codes, mode);
-  return codes;
-}
+PrinterCodes Load(ConfigStore& store, platform::Dos& dos) { return store.load_once(dos); }
 
 TEST_F(ConfigOnDrive, WithoutAFileLoadingGivesTheDefaultsAndCreatesNothing) {
   ConfigStore store;
@@ -50,7 +46,8 @@ TEST_F(ConfigOnDrive, TheStoresFolderHoldsTheFileWhateverTheCurrentDirectory) {
   fs::create_directory(c / "SUB");
   put(c / "KESTRAND.CFG", kMineFile);
   ASSERT_EQ(dos.change_directory("C:\\SUB"), platform::DosError::None);
-  ConfigStore store{.codes = {}, .folder = "C:\\"};
+  ConfigStore store;
+  store.set_folder("C:\\");
   EXPECT_EQ(Load(store, dos), kMine);
   EXPECT_TRUE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
   EXPECT_EQ(contents(c / "KESTRAND.CFG"), FormatConfigFile(DefaultPrinterCodes()));
@@ -60,19 +57,18 @@ TEST_F(ConfigOnDrive, TheStoresFolderHoldsTheFileWhateverTheCurrentDirectory) {
 TEST_F(ConfigOnDrive, TheFileIsReadByTheFirstLoadOnly) {
   put(c / "kestrand.cfg", kMineFile);
   ConfigStore store;
-  EXPECT_EQ(Load(store, dos, ConfigMode::Get), PrinterCodes{});  // empty until loaded
+  EXPECT_EQ(store.codes(), PrinterCodes{});  // empty until loaded
   EXPECT_EQ(Load(store, dos), kMine);
   put(c / "kestrand.cfg", FormatConfigFile(DefaultPrinterCodes()));
   EXPECT_EQ(Load(store, dos), kMine);
-  EXPECT_EQ(Load(store, dos, ConfigMode::Get), kMine);
+  EXPECT_EQ(store.codes(), kMine);
 }
 
 TEST_F(ConfigOnDrive, SetReplacesTheStoreAndLeavesTheFileAlone) {
   put(c / "KESTRAND.CFG", kMineFile);
   ConfigStore store;
   Load(store, dos);
-  PrinterCodes codes = DefaultPrinterCodes();
-  ConfigAccess(store, dos, codes, ConfigMode::Set);
+  store.set(DefaultPrinterCodes());
   EXPECT_EQ(Load(store, dos), DefaultPrinterCodes());
   EXPECT_EQ(contents(c / "KESTRAND.CFG"), kMineFile);
 }
@@ -81,11 +77,11 @@ TEST_F(ConfigOnDrive, TemporaryKeepsTheCodesForThisRunAndPermanentAlsoForTheNext
   ConfigStore store;
   Load(store, dos);
   EXPECT_TRUE(KeepConfiguration(store, dos, kMine, KeepChoice::Temporary));
-  EXPECT_EQ(Load(store, dos, ConfigMode::Get), kMine);
+  EXPECT_EQ(store.codes(), kMine);
   EXPECT_EQ(names(c), Names{});
 
   EXPECT_TRUE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
-  EXPECT_EQ(Load(store, dos, ConfigMode::Get), DefaultPrinterCodes());
+  EXPECT_EQ(store.codes(), DefaultPrinterCodes());
   EXPECT_EQ(names(c), Names{"KESTRAND.CFG"});
   EXPECT_EQ(contents(c / "KESTRAND.CFG").size(), 19u);
 
@@ -125,7 +121,7 @@ TEST_F(ConfigOnDrive, APermanentWriteThatFailsSaysSoKeepsTheOldFileAndTheNewCode
     ConfigStore store;
     Load(store, dos);
     EXPECT_FALSE(KeepConfiguration(store, dos, DefaultPrinterCodes(), KeepChoice::Permanent));
-    EXPECT_EQ(Load(store, dos, ConfigMode::Get), DefaultPrinterCodes());
+    EXPECT_EQ(store.codes(), DefaultPrinterCodes());
     EXPECT_EQ(contents(c / "KESTRAND.CFG"), kMineFile);
     EXPECT_EQ(names(c), spoiled.left);
   }

@@ -20,11 +20,19 @@ TEST(ConfigFile, TheDefaultsMakeNineteenBytesThatReadBackAsTheDefaults) {
   EXPECT_EQ(ParseConfigFile(bytes), DefaultPrinterCodes());
 }
 
+// The three values as the file's lines give them.
+struct Lines {
+  std::string spacing, pin9, pin24;
+};
+PrinterCodes CodesOf(const Lines& lines) {
+  return {lines.spacing, lines.pin9, Pin24Setting::FromText(lines.pin24)};
+}
+
 TEST(ConfigFile, ReadsLinesAsTheyCome) {
   struct Case {
     const char* what;
     std::string bytes;
-    PrinterCodes codes;
+    Lines codes;
   };
   const Case cases[] = {
       {"carriage return only", "A\rB\rC\r", {"A", "B", "C"}},
@@ -48,7 +56,7 @@ TEST(ConfigFile, ReadsLinesAsTheyCome) {
       {"a longer line gives its default", std::string(kConfigLineLimit + 1, 'A') + "\r\nB\r\nC\r\n",
        {kSpacing, "B", "C"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseConfigFile(c.bytes), c.codes) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ParseConfigFile(c.bytes), CodesOf(c.codes)) << c.what;
 }
 
 TEST(ConfigFile, KnowsWhenItHasReadAllItNeeds) {

@@ -25,17 +25,13 @@ struct SetupBench : ScreensBench {
   // Runs the screen to its end; false when the keys ran out first.
   bool run() {
     try {
-      SetupScreen(pc, p.config);
+      SetupScreen(pc, config);
       return true;
     } catch (const platform::PowerOff&) {
       return false;
     }
   }
-  PrinterCodes stored() {
-    PrinterCodes codes;
-    ConfigAccess(p.config, pc.dos, codes, ConfigMode::Get);
-    return codes;
-  }
+  PrinterCodes stored() { return config.codes(); }
 };
 
 const std::string kSkipFile = std::string("\x1B\x33\x17\r\n\x1B\x2A\x06\xBC\x02\r\nSKIP\r\n");
@@ -46,7 +42,7 @@ PrinterCodes Defaults(std::optional<std::string> spacing = {}, std::optional<std
   PrinterCodes codes = DefaultPrinterCodes();
   if (spacing) codes.SpacingCodes = *spacing;
   if (pin9) codes.Pin9Codes = *pin9;
-  if (pin24) codes.Pin24Codes = *pin24;
+  if (pin24) codes.Pin24Codes = Pin24Setting::FromText(*pin24);
   return codes;
 }
 

@@ -1,12 +1,12 @@
-#include "drawfile/file_bytes.h"
+#include "drawformat/file_bytes.h"
 
 #include <gtest/gtest.h>
 
-#include "drawfile/file_layout.h"
+#include "drawformat/file_layout.h"
 #include "drawfile/images.h"
 #include "support/temp_drive.h"
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 namespace {
 
 using ReadBytes = testing::TempDrive;
@@ -37,4 +37,4 @@ TEST_F(ReadBytes, ASmallFileIsReadWholeAndAMissingOneIsAnError) {
 }
 
 }  // namespace
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

@@ -1,13 +1,13 @@
-#include "drawfile/file_layout.h"
+#include "drawformat/file_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "drawfile/images.h"
-#include "drawfile/run_coding.h"
+#include "drawformat/run_coding.h"
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 namespace {
 
 using testing::Bytes;
@@ -132,4 +132,4 @@ TEST(DrawingFile, RefusesDamagedAndForeignFiles) {
 }
 
 }  // namespace
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

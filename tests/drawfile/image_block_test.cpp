@@ -1,10 +1,10 @@
-#include "drawfile/image_block.h"
+#include "drawformat/image_block.h"
 
 #include <gtest/gtest.h>
 
 #include "drawfile/images.h"
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 namespace {
 
 using testing::Bytes;
@@ -46,4 +46,4 @@ TEST(DrawingImage, WritesPlaneOneOnlyAndLeavesTheBorderRowsAndStatusRow) {
 }
 
 }  // namespace
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

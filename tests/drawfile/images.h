@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "drawfile/image_block.h"
+#include "drawformat/image_block.h"
 #include "platform/graphics.h"
 #include "platform/video.h"
 
@@ -13,7 +13,7 @@ namespace kestrand::testing {
 
 using Bytes = std::vector<uint8_t>;
 
-inline Bytes BlankImage() { return Bytes(drawfile::kImageBytes, 0); }
+inline Bytes BlankImage() { return Bytes(drawformat::kImageBytes, 0); }
 
 // What a fresh drawing leaves in plane 1: the border's left and right columns on every row.
 inline Bytes BorderedImage() {
@@ -21,21 +21,21 @@ inline Bytes BorderedImage() {
   video.set_mode(platform::VideoMode::Ega640x350);
   platform::Graphics g(video);
   g.box(0, 0, 639, 335, 3);
-  Bytes image(drawfile::kImageBytes);
-  drawfile::ReadDrawingImage(video, drawfile::Image(image.data(), image.size()));
+  Bytes image(drawformat::kImageBytes);
+  drawformat::ReadDrawingImage(video, drawformat::Image(image.data(), image.size()));
   return image;
 }
 
 // Bytes that never repeat their neighbour: nothing to code as a run, the longest coding.
 inline Bytes NoRepeatsImage() {
-  Bytes image(drawfile::kImageBytes);
+  Bytes image(drawformat::kImageBytes);
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i % 251);
   return image;
 }
 
 inline Bytes RandomImage(uint32_t seed) {
   std::mt19937 random(seed);
-  Bytes image(drawfile::kImageBytes);
+  Bytes image(drawformat::kImageBytes);
   for (uint8_t& b : image) b = static_cast<uint8_t>(random());
   return image;
 }

@@ -1,4 +1,4 @@
-#include "drawfile/run_coding.h"
+#include "drawformat/run_coding.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "drawfile/image_block.h"
+#include "drawformat/image_block.h"
 #include "drawfile/images.h"
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 namespace {
 
 using testing::Bytes;
@@ -150,4 +150,4 @@ TEST(RunCoding, RandomAndMutatedStringsStayInBounds) {
 }
 
 }  // namespace
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

@@ -13,56 +13,56 @@ using testing::FreshDrawing;
 TEST(SetUpDrawingArea, DerivesStepsHeightAndCentreFromTheScale) {
   struct Case {
     int16_t width;
-    const char* unit;
+    Unit unit;
     int16_t unit_step;
     float fine_step, height, centre_x, centre_y;
   };
   const Case cases[] = {
-      {10, "\"", 1, 0.125f, 7.633599f, 5, 3},
-      {16, "'", 12, 1.0f, 12.21376f, 96, 73},
-      {2, "'", 12, 1.0f, 1.52672f, 12, 9},
-      {999, "'", 12, 1.0f, 762.59656f, 5994, 4575},
-      {999, "\"", 1, 0.125f, 762.59656f, 499, 381},
+      {10, Unit::Inches, 1, 0.125f, 7.633599f, 5, 3},
+      {16, Unit::Feet, 12, 1.0f, 12.21376f, 96, 73},
+      {2, Unit::Feet, 12, 1.0f, 1.52672f, 12, 9},
+      {999, Unit::Feet, 12, 1.0f, 762.59656f, 5994, 4575},
+      {999, Unit::Inches, 1, 0.125f, 762.59656f, 499, 381},
   };
   for (const Case& c : cases) {
     FreshDrawing bench(c.width, c.unit);
-    SCOPED_TRACE(::testing::Message() << c.width << c.unit);
-    EXPECT_EQ(bench.p.scale.UnitStep, c.unit_step);
-    EXPECT_EQ(bench.p.scale.FineStep, c.fine_step);
-    EXPECT_FLOAT_EQ(bench.p.scale.ScreenHeight, c.height);
-    EXPECT_EQ(bench.p.pen.CursorX, c.centre_x);
-    EXPECT_EQ(bench.p.pen.CursorY, c.centre_y);
-    EXPECT_EQ(bench.p.pen.StartX, bench.p.pen.CursorX);
-    EXPECT_EQ(bench.p.pen.StartY, bench.p.pen.CursorY);
-    EXPECT_EQ(bench.p.pen.LastCursorX, bench.p.pen.CursorX);
-    EXPECT_EQ(bench.p.pen.LastCursorY, bench.p.pen.CursorY);
+    SCOPED_TRACE(::testing::Message() << c.width << UnitMark(c.unit));
+    EXPECT_EQ(bench.drawing.scale.UnitStep, c.unit_step);
+    EXPECT_EQ(bench.drawing.scale.FineStep, c.fine_step);
+    EXPECT_FLOAT_EQ(bench.drawing.scale.ScreenHeight, c.height);
+    EXPECT_EQ(bench.drawing.pen.CursorX, c.centre_x);
+    EXPECT_EQ(bench.drawing.pen.CursorY, c.centre_y);
+    EXPECT_EQ(bench.drawing.pen.StartX, bench.drawing.pen.CursorX);
+    EXPECT_EQ(bench.drawing.pen.StartY, bench.drawing.pen.CursorY);
+    EXPECT_EQ(bench.drawing.pen.LastCursorX, bench.drawing.pen.CursorX);
+    EXPECT_EQ(bench.drawing.pen.LastCursorY, bench.drawing.pen.CursorY);
   }
 }
 
 TEST(SetUpDrawingArea, MapsInchesOntoTheWholeScreenRoundingHalvesToEven) {
   struct Case {
     int16_t width;
-    const char* unit;
+    Unit unit;
     float x, y;
     int px, py;
   };
   const Case cases[] = {
-      {16, "'", 0, 0, 0, 0},
-      {16, "'", 32, 0, 106, 0},   // 106.5
-      {16, "'", 96, 73, 320, 174},  // 319.5
-      {16, "'", 160, 0, 532, 0},  // 532.5
-      {16, "'", 192, 0, 639, 0},  // the right edge of the drawing area is the width
-      {10, "\"", 5, 3, 320, 137},
-      {10, "\"", 0.125f, 0, 8, 0},
-      {10, "\"", -0.125f, 0, -8, 0},
-      {10, "\"", 0, 7.633599f * 335 / 349, 0, 335},  // the bottom of the drawing area
-      {10, "\"", 0, 7.633599f, 0, 349},             // the window reaches under the status row
+      {16, Unit::Feet, 0, 0, 0, 0},
+      {16, Unit::Feet, 32, 0, 106, 0},   // 106.5
+      {16, Unit::Feet, 96, 73, 320, 174},  // 319.5
+      {16, Unit::Feet, 160, 0, 532, 0},  // 532.5
+      {16, Unit::Feet, 192, 0, 639, 0},  // the right edge of the drawing area is the width
+      {10, Unit::Inches, 5, 3, 320, 137},
+      {10, Unit::Inches, 0.125f, 0, 8, 0},
+      {10, Unit::Inches, -0.125f, 0, -8, 0},
+      {10, Unit::Inches, 0, 7.633599f * 335 / 349, 0, 335},  // the bottom of the drawing area
+      {10, Unit::Inches, 0, 7.633599f, 0, 349},             // the window reaches under the status row
   };
   for (const Case& c : cases) {
     FreshDrawing bench(c.width, c.unit);
     const platform::PixelPoint pixel = bench.pc.graphics.to_pixel(c.x, c.y);
-    EXPECT_EQ(pixel.x, c.px) << c.width << c.unit << " x " << c.x;
-    EXPECT_EQ(pixel.y, c.py) << c.width << c.unit << " y " << c.y;
+    EXPECT_EQ(pixel.x, c.px) << c.width << UnitMark(c.unit) << " x " << c.x;
+    EXPECT_EQ(pixel.y, c.py) << c.width << UnitMark(c.unit) << " y " << c.y;
   }
 }
 
@@ -97,9 +97,9 @@ TEST(SetUpDrawingArea, PutsBothSpritesAtTheCentreAndTheHelpHint) {
 }
 
 TEST(ShowStatusLine, WritesTheScaleAndTheFileNameWithoutExtension) {
-  FreshDrawing bench(100, "\"");
-  bench.p.doc.FileName = "KITCHEN.KTR";
-  ShowStatusLine(bench.p);
+  FreshDrawing bench(100, Unit::Inches);
+  bench.drawing.doc.FileName = "KITCHEN.KTR";
+  ShowStatusLine(bench.pc, bench.drawing);
   const std::string row = testing::TextRow(bench.pc.video, 25);
   EXPECT_EQ(row.substr(0, 30), "  100\"             KITCHEN    ");
   EXPECT_EQ(row.substr(30), std::string(50, ' '));  // the help hint is gone
@@ -112,7 +112,7 @@ TEST(RestoreDrawingWindow, BringsBackTheClipAndWindowOfTheSetUp) {
   FreshDrawing bench;
   bench.pc.graphics.reset_clip();
   bench.pc.graphics.reset_window();
-  RestoreDrawingWindow(bench.p);
+  RestoreDrawingWindow(bench.pc.graphics, bench.drawing.scale);
   EXPECT_EQ(bench.pc.graphics.to_pixel(96, 73).x, 320);
   EXPECT_EQ(bench.pc.graphics.to_pixel(96, 73).y, 174);
   bench.pc.graphics.line(0, 146, 192, 146, 2);  // the bottom of the window is row 349

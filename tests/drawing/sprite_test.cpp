@@ -47,7 +47,7 @@ TEST(DrawSprite, DrawsOnlyWhenTheWholeSpriteLiesInsideTheDrawingArea) {
     PixelBench bench;
     // Even with clipping opened to the whole screen, as while text is typed on row 25.
     bench.pc.graphics.reset_clip();
-    DrawSprite(bench.p, bench.p.sprites.CursorSprite, float(c.px), float(c.py));
+    DrawSprite(bench.pc, kCursorSprite, float(c.px), float(c.py));
     SCOPED_TRACE(::testing::Message() << c.px << "," << c.py);
     if (c.drawn) bench.expect_arrow(c.px, c.py, 12);
     else EXPECT_TRUE(bench.screen_blank());
@@ -57,16 +57,16 @@ TEST(DrawSprite, DrawsOnlyWhenTheWholeSpriteLiesInsideTheDrawingArea) {
 TEST(DrawSprite, XorsItsColourAndLeavesTheDrawingPlaneAlone) {
   PixelBench bench;
   bench.pc.graphics.fill_box(100, 100, 120, 120, 2);
-  DrawSprite(bench.p, bench.p.sprites.StartMarker, 100, 100);
-  DrawSprite(bench.p, bench.p.sprites.CursorSprite, 110, 110);
+  DrawSprite(bench.pc, kStartMarker, 100, 100);
+  DrawSprite(bench.pc, kCursorSprite, 110, 110);
   EXPECT_EQ(bench.colour(100, 100), 11);  // marker on green
   EXPECT_EQ(bench.colour(110, 110), 14);  // cursor on green
   EXPECT_EQ(bench.colour(104, 100), 2);
   for (int x = 100; x <= 120; ++x) {
     for (int y = 100; y <= 120; ++y) EXPECT_EQ(bench.colour(x, y) & 2, 2) << x << "," << y;
   }
-  DrawSprite(bench.p, bench.p.sprites.StartMarker, 100, 100);
-  DrawSprite(bench.p, bench.p.sprites.CursorSprite, 110, 110);
+  DrawSprite(bench.pc, kStartMarker, 100, 100);
+  DrawSprite(bench.pc, kCursorSprite, 110, 110);
   for (int x = 100; x <= 120; ++x) {
     for (int y = 100; y <= 120; ++y) EXPECT_EQ(bench.colour(x, y), 2) << x << "," << y;
   }
@@ -74,13 +74,53 @@ TEST(DrawSprite, XorsItsColourAndLeavesTheDrawingPlaneAlone) {
 
 TEST(ToggleMarkers, ShowsTheMarkerAtTheStartPointAndTheCursorAtTheCursor) {
   PixelBench bench;
-  bench.p.pen.StartX = 10, bench.p.pen.StartY = 20;
-  bench.p.pen.CursorX = 300, bench.p.pen.CursorY = 200;
-  ToggleMarkers(bench.p);
+  bench.drawing.pen.StartX = 10, bench.drawing.pen.StartY = 20;
+  bench.drawing.pen.CursorX = 300, bench.drawing.pen.CursorY = 200;
+  ToggleMarkers(bench.pc, bench.drawing.pen);
   bench.expect_arrow(10, 20, 9);
   bench.expect_arrow(300, 200, 12);
-  ToggleMarkers(bench.p);
+  ToggleMarkers(bench.pc, bench.drawing.pen);
   EXPECT_TRUE(bench.screen_blank());
+}
+
+// The markers come back where the pen is when the scope ends, stay off when told to, and
+// are left as they are when a run ends from outside in the middle.
+TEST(MarkersOff, PutsTheMarkersBackWhereThePenThenIsUnlessKeptOffOrUnwinding) {
+  const auto start = [](PixelBench& bench) {
+    bench.drawing.pen.StartX = 10, bench.drawing.pen.StartY = 20;
+    bench.drawing.pen.CursorX = 300, bench.drawing.pen.CursorY = 200;
+    ToggleMarkers(bench.pc, bench.drawing.pen);
+  };
+  {
+    PixelBench bench;
+    start(bench);
+    {
+      MarkersOff off(bench.pc, bench.drawing.pen);
+      EXPECT_TRUE(bench.screen_blank());
+      bench.drawing.pen.StartX = 40;
+    }
+    bench.expect_arrow(40, 20, 9);
+    bench.expect_arrow(300, 200, 12);
+  }
+  {
+    PixelBench bench;
+    start(bench);
+    {
+      MarkersOff off(bench.pc, bench.drawing.pen);
+      off.keep_off();
+    }
+    EXPECT_TRUE(bench.screen_blank());
+  }
+  {
+    PixelBench bench;
+    start(bench);
+    try {
+      MarkersOff off(bench.pc, bench.drawing.pen);
+      throw platform::PowerOff();
+    } catch (const platform::PowerOff&) {
+    }
+    EXPECT_TRUE(bench.screen_blank());
+  }
 }
 
 }  // namespace

@@ -54,23 +54,23 @@ TEST(Undo, StepsRoundTheRing) {
     for (std::string step; steps >> step;) {
       SCOPED_TRACE(step);
       switch (step[0]) {
-        case 'R': UndoStore(b.p, UndoMode::Reset); break;
+        case 'R': b.drawing.undo.reset(); break;
         case 'd': Draw(b, std::stoi(step.substr(1))); break;
-        case 'B': UndoStore(b.p, UndoMode::StepBack); EXPECT_EQ(Shown(b), std::stoi(step.substr(1))); break;
+        case 'B': b.drawing.undo.step_back(b.pc.video); EXPECT_EQ(Shown(b), std::stoi(step.substr(1))); break;
         case '=': EXPECT_EQ(Shown(b), std::stoi(step.substr(1))); break;
-        default: Draw(b, std::stoi(step)); UndoStore(b.p, UndoMode::Snapshot); break;
+        default: Draw(b, std::stoi(step)); b.drawing.undo.snapshot(b.pc.video); break;
       }
     }
-    EXPECT_EQ(b.p.undo.UndoIndex, s.final_index);
+    EXPECT_EQ(b.drawing.undo.UndoIndex, s.final_index);
   }
 }
 
 TEST(Undo, ResetEmptiesEveryEntry) {
   Bench b;
-  for (int i = 0; i < 6; ++i) UndoStore(b.p, UndoMode::Snapshot);
-  UndoStore(b.p, UndoMode::Reset);
-  EXPECT_EQ(b.p.undo.UndoIndex, 0);
-  for (const std::string& entry : b.p.undo.snapshots) EXPECT_TRUE(entry.empty());
+  for (int i = 0; i < 6; ++i) b.drawing.undo.snapshot(b.pc.video);
+  b.drawing.undo.reset();
+  EXPECT_EQ(b.drawing.undo.UndoIndex, 0);
+  for (const std::string& entry : b.drawing.undo.snapshots) EXPECT_TRUE(entry.empty());
 }
 
 TEST(Undo, OnlyTheKeptBlockOfPlaneOneIsReadAndWritten) {
@@ -78,9 +78,9 @@ TEST(Undo, OnlyTheKeptBlockOfPlaneOneIsReadAndWritten) {
   auto drawing = b.pc.video.plane(0, 1);
   for (size_t i = 0; i < drawing.size(); ++i) drawing[i] = uint8_t(i * 7 + i / 80);
   const Planes snapshot_time = CopyPlanes(b.pc.video, 0);
-  UndoStore(b.p, UndoMode::Reset);
-  UndoStore(b.p, UndoMode::Snapshot);
-  EXPECT_EQ(b.p.undo.snapshots[0], std::string(snapshot_time[1].begin() + kBlockStart, snapshot_time[1].begin() + kBlockEnd));
+  b.drawing.undo.reset();
+  b.drawing.undo.snapshot(b.pc.video);
+  EXPECT_EQ(b.drawing.undo.snapshots[0], std::string(snapshot_time[1].begin() + kBlockStart, snapshot_time[1].begin() + kBlockEnd));
 
   for (int plane = 0; plane < 4; ++plane) {
     for (int page = 0; page < 2; ++page) {
@@ -90,7 +90,7 @@ TEST(Undo, OnlyTheKeptBlockOfPlaneOneIsReadAndWritten) {
   }
   const Planes scribbled = CopyPlanes(b.pc.video, 0);
   const Planes page1 = CopyPlanes(b.pc.video, 1);
-  UndoStore(b.p, UndoMode::StepBack);
+  b.drawing.undo.step_back(b.pc.video);
 
   const Planes after = CopyPlanes(b.pc.video, 0);
   for (int plane : {0, 2, 3}) EXPECT_EQ(after[plane], scribbled[plane]) << "plane " << plane;

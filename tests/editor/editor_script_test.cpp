@@ -42,13 +42,13 @@ TEST(EditorMoves, DigitsMoveByTheFineStepAndExtendedKeysByTheUnitStep) {
     EXPECT_EQ(run.pen.CursorY, 73 + c.feet_dy) << c.key;
     EXPECT_EQ(run.pen.StartX, 96) << c.key;
   }
-  const testing::EditorRun inches = RunEditor(Keys({"9", "Right"}), 10, "\"");
+  const testing::EditorRun inches = RunEditor(Keys({"9", "Right"}), 10, Unit::Inches);
   EXPECT_EQ(inches.pen.CursorX, 6.125f);
   EXPECT_EQ(inches.pen.CursorY, 2.875f);
 }
 
 TEST(EditorMoves, GridAndCentrePutTheCursorOnWholeInchesWithoutMovingTheStartPoint) {
-  const testing::EditorRun grid = RunEditor(Repeat("Left", 6) + Keys({"4", "8", "g"}), 10, "\"");
+  const testing::EditorRun grid = RunEditor(Repeat("Left", 6) + Keys({"4", "8", "g"}), 10, Unit::Inches);
   EXPECT_EQ(grid.pen.CursorX, -2);  // -1.125 goes toward minus infinity
   EXPECT_EQ(grid.pen.CursorY, 2);
   const testing::EditorRun centre = RunEditor(Keys({"Right", "3", "M", "c"}));

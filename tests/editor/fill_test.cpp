@@ -71,7 +71,7 @@ TEST(Fill, EachTileFillsAClosedBoxExactlyAndIsStoredForUndo) {
     b.box(101, 57, 170, 120);  // left edge off the 8-pixel grid
     b.move_cursor(130, 90);
     const Planes before = CopyPlanes(b.pc.video, 0);
-    FillArea(b.p, FillTile(pattern));
+    FillArea(b.pc, b.drawing, FillTile(pattern));
 
     const Rect inside{102, 58, 169, 119};
     EXPECT_TRUE(TilePhase(b, RowsOf(pattern), inside).has_value());
@@ -84,8 +84,8 @@ TEST(Fill, EachTileFillsAClosedBoxExactlyAndIsStoredForUndo) {
       }
     }
     EXPECT_TRUE(b.host.tones.empty());
-    ASSERT_EQ(b.p.undo.UndoIndex, 2);
-    EXPECT_EQ(b.p.undo.snapshots[1], std::string(after[1].begin() + 80, after[1].begin() + 80 + 26720));
+    ASSERT_EQ(b.drawing.undo.UndoIndex, 2);
+    EXPECT_EQ(b.drawing.undo.snapshots[1], std::string(after[1].begin() + 80, after[1].begin() + 80 + 26720));
   }
 }
 
@@ -96,9 +96,9 @@ TEST(Fill, NeighbouringFillsJoinSeamlessly) {
     b.box(200, 40, 300, 200);
     b.box(300, 40, 421, 200);  // shares the wall at x = 300
     b.move_cursor(250, 60);
-    FillArea(b.p, FillTile(pattern));
+    FillArea(b.pc, b.drawing, FillTile(pattern));
     b.move_cursor(377, 178);  // seeds differ in row by a count none of these tiles divides
-    FillArea(b.p, FillTile(pattern));
+    FillArea(b.pc, b.drawing, FillTile(pattern));
 
     const std::optional<int> left = TilePhase(b, RowsOf(pattern), {201, 41, 299, 199});
     const std::optional<int> right = TilePhase(b, RowsOf(pattern), {301, 41, 420, 199});
@@ -126,7 +126,7 @@ TEST(Fill, LeaksThroughDottedAndErasedLines) {
     b.box(100, 100, 300, 200);
     c.divide(b);
     b.move_cursor(150, 150);
-    FillArea(b.p, FillTile(1));
+    FillArea(b.pc, b.drawing, FillTile(1));
     for (int y = 101; y < 200; ++y) {
       for (int x = 101; x < 300; ++x) ASSERT_TRUE(b.drawn(x, y)) << x << "," << y;
     }
@@ -140,7 +140,7 @@ TEST(Fill, OpenAreaStopsAtTheBorderWhichIsCyanAgainAndTheStatusRowIsUntouched) {
   b.line(300, 1, 300, 334, 2);  // meets the border at both ends: nothing may pass along it
   const Planes before = CopyPlanes(b.pc.video, 0);
   b.move_cursor(100, 100);
-  FillArea(b.p, FillTile(1));
+  FillArea(b.pc, b.drawing, FillTile(1));
 
   for (int y = 1; y < 335; ++y) {
     for (int x = 1; x < 639; ++x) ASSERT_EQ(b.drawn(x, y), x <= 300) << x << "," << y;
@@ -191,7 +191,7 @@ TEST(Fill, LargeWindingRegionsFillCompletely) {
     Bench b;
     c.build(b);
     b.move_cursor(1, 1);
-    FillArea(b.p, FillTile(1));
+    FillArea(b.pc, b.drawing, FillTile(1));
     for (int y = 1; y < 335; ++y) {
       for (int x = 1; x < 639; ++x) ASSERT_TRUE(b.drawn(x, y)) << x << "," << y;
     }
@@ -214,12 +214,12 @@ TEST(Fill, SeedOffTheAreaOrOnALineFillsNothingAndSoundsNoTone) {
     b.move_cursor(c.x, c.y);
     const Planes with_cursor = CopyPlanes(b.pc.video, 0);
 
-    FillArea(b.p, FillTile(1));
+    FillArea(b.pc, b.drawing, FillTile(1));
 
     EXPECT_EQ(CopyPlanes(b.pc.video, 0), with_cursor);
     EXPECT_EQ(with_cursor[1], before[1]);
     EXPECT_TRUE(b.host.tones.empty());
-    EXPECT_EQ(b.p.undo.UndoIndex, 2);  // the snapshot is stored all the same
+    EXPECT_EQ(b.drawing.undo.UndoIndex, 2);  // the snapshot is stored all the same
   }
 }
 

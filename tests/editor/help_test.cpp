@@ -5,6 +5,7 @@
 
 #include "support/fresh_drawing.h"
 #include "ui/key.h"
+#include "editor/editor_session.h"
 #include "editor/help.h"
 #include "drawing/graphics_screen.h"
 #include "ui/mouse.h"
@@ -88,6 +89,7 @@ void ExpectHelpPage(const Cells& shown) {
 struct HelpBench : Bench {
   Cells seen;
   int visible_page_seen = -1;
+  bool help_page_drawn = false;
 
   HelpBench() {
     host.feed(pc.keyboard, {});
@@ -99,7 +101,7 @@ struct HelpBench : Bench {
   }
   void show_help(char key) {
     host.feed_more({uint8_t(key), 0});
-    ShowHelp(p);
+    ShowHelp(pc, help_page_drawn);
   }
 };
 
@@ -114,7 +116,7 @@ TEST(Help, LeavesTheDrawingSpritesAndStatusRowAsTheyWere) {
   HelpBench b;
   b.box(50, 60, 300, 200);
   b.move_cursor(100, 100);
-  ShowLineLength(b.p);
+  ShowLineLength(b.pc, b.drawing);
   ASSERT_EQ(b.pc.video.pixel(0, 100, 100), 12);  // the cursor sprite's tip
   const Planes planes = CopyPlanes(b.pc.video, 0);
   const Cells cells = PageCells(b.pc.video, 0);
@@ -134,7 +136,7 @@ TEST(Help, ConsumesTheKeyThatLeavesIt) {
   HelpBench b;
   b.pc.keyboard.push({'L', 0x26});
   b.pc.keyboard.push({'M', 0x32});
-  ShowHelp(b.p);
+  ShowHelp(b.pc, b.help_page_drawn);
   EXPECT_EQ(b.pc.keyboard.read()->character, 'M');
   EXPECT_TRUE(b.pc.keyboard.buffer_empty());
 }
@@ -148,11 +150,14 @@ TEST(Help, PageIsComposedOnceAndAgainOnlyAfterTheGraphicsModeIsSet) {
   ExpectHelpPage(b.seen);
   EXPECT_EQ(b.pc.video.pixel(1, 320, 100), 9);
 
-  // Leaving for the opening menu and starting a new drawing sets the mode twice.
+  // Leaving for the opening menu and starting a new drawing sets the mode twice, and the
+  // editor starts afresh on it.
   b.pc.video.set_mode(platform::VideoMode::Text80x25);
-  EnterGraphicsScreen(b.p);
-  ShowStatusLine(b.p);
-  SetUpDrawingArea(b.p);
+  OpenNewDrawing(b.pc, b.drawing, 16, Unit::Feet);
+  ConfigStore config;
+  bool printer_used = false;
+  const EditorSession next{b.pc, b.drawing, config, printer_used};
+  b.help_page_drawn = next.help_page_drawn;
   b.show_help('c');
   EXPECT_EQ(b.visible_page_seen, 1);
   ExpectHelpPage(b.seen);

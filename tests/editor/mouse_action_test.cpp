@@ -33,16 +33,16 @@ class MouseActionTest : public ::testing::Test {
     set_after(40, button, false);
   }
 
-  FreshDrawing drawing{16, "'", {.step_us = 100}};
+  FreshDrawing drawing{16, Unit::Feet, {.step_us = 100}};
   FakeHost& host = drawing.host;
   platform::Pc& pc = drawing.pc;
-  Program& p = drawing.p;
+  Drawing& d = drawing.drawing;
 };
 
 TEST_F(MouseActionTest, WhileTheLeftButtonIsDownTheReadOutFollowsThePointerAndTheMarkerStays) {
   press(MouseButtonId::Right, 100, 200);
   set_after(400, MouseButtonId::Right, false);
-  RightButtonAction(p);
+  RightButtonAction(pc, d);
 
   press(MouseButtonId::Left, 100, 200);
   std::vector<std::string> shown;
@@ -56,7 +56,7 @@ TEST_F(MouseActionTest, WhileTheLeftButtonIsDownTheReadOutFollowsThePointerAndTh
     cursor = CursorTip(pc.video);
   });
   set_after(600, MouseButtonId::Left, false);
-  LeftButtonAction(p);
+  LeftButtonAction(pc, d);
 
   EXPECT_EQ(shown, (std::vector<std::string>{"Line Length = 5' 4\"", "Line Length = 10' 8\""}));
   EXPECT_EQ(marker, Pixel(100, 200));
@@ -67,24 +67,32 @@ TEST_F(MouseActionTest, WhileTheLeftButtonIsDownTheReadOutFollowsThePointerAndTh
 TEST_F(MouseActionTest, OnlyDrawingCountsAsAChange) {
   press(MouseButtonId::Left, 300, 100);
   set_after(400, MouseButtonId::Left, false);
-  EXPECT_FALSE(LeftButtonAction(p)) << "left press";
+  LeftButtonAction(pc, d);
+  EXPECT_FALSE(d.unsaved_changes()) << "left press";
 
   press(MouseButtonId::Right, 300, 150);
   set_after(400, MouseButtonId::Right, false);
-  EXPECT_FALSE(RightButtonAction(p)) << "right press";
+  RightButtonAction(pc, d);
+  EXPECT_FALSE(d.unsaved_changes()) << "right press";
 
   double_click(MouseButtonId::Left, 350, 150);
-  EXPECT_TRUE(LeftButtonAction(p)) << "left double click";
+  LeftButtonAction(pc, d);
+  EXPECT_TRUE(d.unsaved_changes()) << "left double click";
 
+  d.doc.DrawingSaved = true;
   double_click(MouseButtonId::Right, 400, 150);
-  EXPECT_TRUE(RightButtonAction(p)) << "right double click";
-  EXPECT_TRUE(p.doc.DrawingSaved) << "the editor loop marks the document, not the action";
+  RightButtonAction(pc, d);
+  EXPECT_TRUE(d.unsaved_changes()) << "right double click";
 }
 
 TEST_F(MouseActionTest, ALineWaitsTwoClockTicksBeforeHandingBack) {
   double_click(MouseButtonId::Left, 350, 150);
   const uint32_t start = pc.clock.ticks();
-  LeftButtonAction(p);
+  // A window closed during the pause must already see the line as a change to ask about.
+  bool unsaved_at_last_poll = false;
+  host.on_poll = [&](platform::PollKind) { unsaved_at_last_poll = d.unsaved_changes(); };
+  LeftButtonAction(pc, d);
+  EXPECT_TRUE(unsaved_at_last_poll);
   // Five ticks of click test, then the pause.
   EXPECT_GE(pc.clock.ticks() - start, 7u);
   EXPECT_LE(pc.clock.ticks() - start, 8u);

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "drawfile/file_layout.h"
-#include "drawfile/image_block.h"
+#include "drawformat/file_layout.h"
+#include "drawformat/image_block.h"
 #include "support/script_run.h"
 
 namespace kestrand::testing {
@@ -22,9 +22,9 @@ inline void MakeReadOnly(const TempFolder& drive, const std::string& name) {
 
 // The drawing plane's kept block as a drawing file of that scale and name would hold it.
 inline std::string FileOfScreen(const host::ScriptRun& run, int16_t width, char mark, const std::string& base) {
-  std::vector<uint8_t> image(drawfile::kImageBytes);
-  drawfile::ReadDrawingImage(run.pc->video, drawfile::Image(image.data(), image.size()));
-  const auto file = drawfile::BuildDrawingFile(drawfile::ConstImage(image.data(), image.size()), width, mark, base);
+  std::vector<uint8_t> image(drawformat::kImageBytes);
+  drawformat::ReadDrawingImage(run.pc->video, drawformat::Image(image.data(), image.size()));
+  const auto file = drawformat::BuildDrawingFile(drawformat::ConstImage(image.data(), image.size()), width, mark, base);
   return std::string(file.begin(), file.end());
 }
 

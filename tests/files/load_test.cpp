@@ -107,12 +107,12 @@ TEST(Revert, F5WhenTheFileIsGoneKeepsTheDrawingAndItsChanges) {
   d.pc.dos.map_drive('C', drive.path());
   d.host.feed(d.pc.keyboard, {{'x', 0}});
   d.line(300, 100, 400, 100, 2);
-  d.p.doc.FileName = "GONE.KTR";
-  d.p.doc.DrawingSaved = false;
-  drawfile::RevertDrawing(d.p);
-  EXPECT_FALSE(d.p.doc.DrawingSaved);
+  d.drawing.doc.FileName = "GONE.KTR";
+  d.drawing.doc.DrawingSaved = false;
+  drawfile::RevertDrawing(d.pc, d.drawing);
+  EXPECT_FALSE(d.drawing.doc.DrawingSaved);
   EXPECT_TRUE(d.drawn(350, 100));
-  EXPECT_EQ(d.p.doc.FileName, "GONE.KTR");
+  EXPECT_EQ(d.drawing.doc.FileName, "GONE.KTR");
   EXPECT_EQ(d.host.tones.size(), 1u);
 }
 

@@ -127,20 +127,20 @@ struct SaveBench : FreshDrawing {
 
 TEST(Save, F2PutsBackAFileGoneSinceButNeverWritesOverAReadOnlyOne) {
   SaveBench gone;
-  gone.p.doc.FileName = "GONE.KTR";
-  gone.p.doc.DrawingSaved = false;
-  drawfile::SaveDrawing(gone.p);
-  EXPECT_TRUE(gone.p.doc.DrawingSaved);
+  gone.drawing.doc.FileName = "GONE.KTR";
+  gone.drawing.doc.DrawingSaved = false;
+  drawfile::SaveDrawing(gone.pc, gone.drawing);
+  EXPECT_TRUE(gone.drawing.doc.DrawingSaved);
   EXPECT_EQ(gone.drive.read("GONE.KTR").substr(0, 3), "KT2");
   EXPECT_TRUE(gone.host.tones.empty());
 
   SaveBench locked;
   locked.drive.write("PLAN.KTR", "kept");
   MakeReadOnly(locked.drive, "PLAN.KTR");
-  locked.p.doc.FileName = "PLAN.KTR";
-  locked.p.doc.DrawingSaved = false;
-  drawfile::SaveDrawing(locked.p);
-  EXPECT_FALSE(locked.p.doc.DrawingSaved);
+  locked.drawing.doc.FileName = "PLAN.KTR";
+  locked.drawing.doc.DrawingSaved = false;
+  drawfile::SaveDrawing(locked.pc, locked.drawing);
+  EXPECT_FALSE(locked.drawing.doc.DrawingSaved);
   EXPECT_EQ(locked.drive.read("PLAN.KTR"), "kept");
   ASSERT_EQ(locked.host.tones.size(), 1u);
   EXPECT_EQ(locked.pc.console.character_at(25, 20), 'P') << "status line back after the notice";

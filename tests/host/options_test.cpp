@@ -55,7 +55,7 @@ TEST(Options, BadOptionsAreRefusedWithAMessageNamingThem) {
   };
   const Case cases[] = {
       {{"--frobnicate"}, "--frobnicate"},
-      {{"extra"}, "extra"},
+      {{"extra.drawing.ktr"}, "DOS cannot hold the name \"extra.drawing.ktr\""},
       {{"--headless"}, "--script"},
       {{"--headless", "--script"}, "--script needs a value"},
       {{"--script", "run.txt"}, "--headless"},
@@ -78,7 +78,8 @@ TEST(Options, BadOptionsAreRefusedWithAMessageNamingThem) {
 TEST(Options, UsageNamesEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--headless", "--script", "--drive", "--screenshot", "--text", "--plane1", "--tones",
-                             "--cpu", "--adapter", "--help", "--version"}) {
+                             "--cpu", "--adapter", "--help", "--version", "--desktop", "--paper", "--export-type",
+                             "--export-filename", "--export-dir", "--export-dpi", "--print", "--thumbnail"}) {
     EXPECT_THAT(usage, ::testing::HasSubstr(option));
   }
 }

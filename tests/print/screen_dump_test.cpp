@@ -68,7 +68,7 @@ void ExpectPaperShowsThePlane(const Bytes& stream, const Plane& plane, const Pri
   Paper paper{0, stream};
   ASSERT_TRUE(paper.take(codes.SpacingCodes));
   for (int k = 0; k < kBytesPerRow; ++k) {
-    ASSERT_TRUE(paper.take(draft ? codes.Pin9Codes : codes.Pin24Codes)) << "pass " << k;
+    ASSERT_TRUE(paper.take(draft ? codes.Pin9Codes : codes.Pin24Codes.text())) << "pass " << k;
     const int columns = kScreenHeightPx * columns_per_row;
     ASSERT_LE(paper.at + size_t(columns * bytes_per_column), stream.size());
     for (int c = 0; c < columns; ++c) {
@@ -89,7 +89,8 @@ void ExpectPaperShowsThePlane(const Bytes& stream, const Plane& plane, const Pri
 
 TEST(ScreenDump, EveryDotOnPaperIsThePlanePixelTurnedAQuarterTurn) {
   const Plane plane = SmallDrawing();
-  const PrinterCodes mine{"\x1B\x40\x1B\x33\x17", "\x1B\x4C\xBC\x02\r\n\0", "\x1B\x2A\x27\x78\x05\x1A"};
+  const PrinterCodes mine{"\x1B\x40\x1B\x33\x17", "\x1B\x4C\xBC\x02\r\n\0",
+                           Pin24Setting::FromText("\x1B\x2A\x27\x78\x05\x1A")};
   for (const PrinterCodes& codes : {DefaultPrinterCodes(), mine}) {
     SCOPED_TRACE(codes.SpacingCodes.size());
     ExpectPaperShowsThePlane(Dump(plane, codes, PrintQuality::Draft), plane, codes, PrintQuality::Draft);

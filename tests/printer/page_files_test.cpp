@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <regex>
 
+#include "host/pages/page_raster.h"
+#include "host/pages/page_writers.h"
 #include "host/printer/make_printer.h"
 #include "png_page.h"
 #include "printer_fixtures.h"
@@ -49,6 +53,75 @@ TEST(PageFiles, APdfHasOneLetterSizedPagePerSheet) {
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), media_box), std::sregex_iterator()), 2)
       << "8.5 x 11 inches in points";
+}
+
+// Each image of a PDF: its dictionary and its stream inflated.
+struct PdfImage {
+  std::string dictionary;
+  std::string samples;
+};
+
+std::vector<PdfImage> Images(const std::string& pdf) {
+  std::vector<PdfImage> images;
+  const std::regex image(R"(<<([^>]*/Subtype\s*/Image[^>]*)>>\s*stream\r?\n)");
+  for (auto found = std::sregex_iterator(pdf.begin(), pdf.end(), image); found != std::sregex_iterator(); ++found) {
+    PdfImage one{(*found)[1].str(), {}};
+    std::smatch length;
+    if (!std::regex_search(one.dictionary, length, std::regex(R"(/Length\s+(\d+))"))) continue;
+    const std::string packed = pdf.substr(size_t(found->position() + found->length()), std::stoul(length[1].str()));
+    z_stream zip{};
+    inflateInit(&zip);
+    zip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    zip.avail_in = uInt(packed.size());
+    char chunk[65536];
+    int status = Z_OK;
+    while (status == Z_OK) {
+      zip.next_out = reinterpret_cast<Bytef*>(chunk);
+      zip.avail_out = sizeof chunk;
+      status = inflate(&zip, Z_NO_FLUSH);
+      one.samples.append(chunk, sizeof chunk - zip.avail_out);
+    }
+    inflateEnd(&zip);
+    images.push_back(std::move(one));
+  }
+  return images;
+}
+
+TEST(PageFiles, APdfPageIsOneGreyImageOfThePageInkAtThePdfResolution) {
+  ScratchFolder folder;
+  PrinterOptions options;
+  options.destination = PrinterDestination::Pdf;
+  options.target = folder / "plan.pdf";
+  const std::vector<uint8_t> job = TwoPages();
+  ASSERT_EQ(Print(options, job), PrintOutcome::Done);
+  const std::vector<PdfImage> images = Images(ReadFile(folder / "plan.pdf"));
+  ASSERT_EQ(images.size(), 2u) << "one image a page, and no mask beside it";
+  const std::vector<PrintedPage> pages = testing::Interpret(PrinterModel::Pin24, job);
+  ASSERT_EQ(pages.size(), 2u);
+  for (size_t i = 0; i < images.size(); ++i) {
+    const std::string& dictionary = images[i].dictionary;
+    EXPECT_TRUE(std::regex_search(dictionary, std::regex(R"(/ColorSpace\s*/DeviceGray\b)"))) << dictionary;
+    EXPECT_TRUE(std::regex_search(dictionary, std::regex(R"(/BitsPerComponent\s+8\b)"))) << dictionary;
+    EXPECT_TRUE(std::regex_search(dictionary, std::regex(R"(/Width\s+3060\b)"))) << dictionary;
+    EXPECT_TRUE(std::regex_search(dictionary, std::regex(R"(/Height\s+3960\b)"))) << dictionary;
+    EXPECT_FALSE(std::regex_search(dictionary, std::regex(R"(/S?Mask\b)"))) << dictionary;
+    const InkSurface ink(PageInk(pages[i], kPdfDpi));
+    ASSERT_TRUE(ink);
+    const int width = cairo_image_surface_get_width(ink.get()), height = cairo_image_surface_get_height(ink.get());
+    ASSERT_EQ(images[i].samples.size(), size_t(width) * height);
+    const unsigned char* alpha = cairo_image_surface_get_data(ink.get());
+    size_t differing = 0, inked = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int grey = uint8_t(images[i].samples[size_t(y) * width + x]);
+        const int a = alpha[size_t(y) * cairo_image_surface_get_stride(ink.get()) + x];
+        differing += grey != 255 - a;
+        inked += a != 0;
+      }
+    }
+    EXPECT_GT(inked, 500u) << "page " << i + 1;
+    EXPECT_EQ(differing, 0u) << "page " << i + 1 << ": grey is the ink's complement, 0 black";
+  }
 }
 
 TEST(PageFiles, PngPagesAreNumberedAndCarryTheirResolution) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 
@@ -120,13 +121,19 @@ TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnA24PinPrinte
     PrinterModel model;
     const char* quality_key;
     double inches;
+    Paper paper;
+    double width, length;  // of the page, inches
   };
-  const Case cases[] = {{PrinterModel::Pin24, "P", 6.4}, {PrinterModel::Pin9, "D", 5.33}};
+  // The measure holds on A4 as on Letter.
+  const Case cases[] = {{PrinterModel::Pin24, "P", 6.4, kLetter, 8.5, 11.0},
+                        {PrinterModel::Pin9, "D", 5.33, kLetter, 8.5, 11.0},
+                        {PrinterModel::Pin24, "P", 6.4, kA4, 8.27, 11.69}};
   EXPECT_EQ(ScaleCaption(16, "'"), "1 inch =  1.56'");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.quality_key);
+    SCOPED_TRACE(std::string(c.quality_key) + " " + std::to_string(c.width));
     kestrand::testing::TempFolder drive;
     Options options;
+    options.printer.paper = c.paper;
     options.printer.destination = PrinterDestination::Png;
     options.printer.target = (drive / "page.png").string();
     options.printer.dpi = kDpi;
@@ -143,7 +150,22 @@ TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnA24PinPrinte
     ASSERT_TRUE(testing::ReadPngPage(drive / "page-1.png", page));
     // The drawing area's frame runs 10.2 inches down on 24 pins, 8.5 on 9.
     EXPECT_NEAR(LongestLineDown(page, kDpi, 8.0), c.inches, 1.0 / 64);
+    EXPECT_NEAR(double(page.width) / kDpi, c.width, 0.01);
+    EXPECT_NEAR(double(page.height) / kDpi, c.length, 0.01);
   }
+}
+
+TEST(TrueScale, ThePaperIsTheSystemsUnlessGiven) {
+  ::setenv("PAPERSIZE", "a4", 1);
+  EXPECT_EQ(PaperOf(PrinterOptions{}), kA4);
+  ::setenv("PAPERSIZE", "letter", 1);
+  EXPECT_EQ(PaperOf(PrinterOptions{}), kLetter);
+  PrinterOptions given;
+  std::string error;
+  ASSERT_TRUE(ParsePrinterOption("--paper", "a4", given, error)) << error;
+  EXPECT_EQ(PaperOf(given), kA4);
+  EXPECT_FALSE(ParsePrinterOption("--paper", "legal", given, error));
+  ::unsetenv("PAPERSIZE");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 struct MenuScreenBench : ScreensBench {
   fs::path root = fs::temp_directory_path() / ("kestrand-screens-" + std::to_string(::getpid()));
   bool ran_out = false;
+  bool printer_used = false;
 
   MenuScreenBench() {
     fs::create_directories(root / "c" / "WORK");
@@ -30,7 +31,7 @@ struct MenuScreenBench : ScreensBench {
   // Runs the opening menu; a script used up before it returns counts as running out.
   bool run() {
     try {
-      return OpeningMenu(p, "C:\\WORK");
+      return OpeningMenu(pc, drawing, config, {printer_used, "C:\\WORK"});
     } catch (const platform::PowerOff&) {
       ran_out = true;
       return false;
@@ -84,7 +85,7 @@ TEST(OpeningMenu, QuitRestoresTheStartDirectoryAndClearsTheScreen) {
 
 TEST(OpeningMenu, QuitAfterPrintingResetsThePrinter) {
   MenuScreenBench b;
-  b.p.PrinterUsed = -1;
+  b.printer_used = true;
   b.type("Q");
   EXPECT_FALSE(b.run());
   EXPECT_EQ(b.pc.printer.control_writes(), (std::vector<uint8_t>{8, 12}));
@@ -99,9 +100,9 @@ TEST(NewDrawingDialog, ShowsTheQuestionsAndTheSizeOfA16FootScreen) {
   ExpectScreen(shown, kSixteenFeet);
   // Esc at the confirmation starts over: the opening screen, the file name already gone.
   ExpectScreen(back, kOpeningScreen);
-  EXPECT_EQ(b.p.doc.FileName, "NO FILE");
-  EXPECT_EQ(b.p.scale.ScreenWidth, 16);
-  EXPECT_EQ(b.p.scale.UnitMark, "'");
+  EXPECT_EQ(b.drawing.doc.FileName, "NO FILE");
+  EXPECT_EQ(b.drawing.scale.ScreenWidth, 16);
+  EXPECT_EQ(b.drawing.scale.unit, Unit::Feet);
 }
 
 TEST(NewDrawingDialog, RefusesWidthsOutsideTwoTo999AndKeysOtherThanEnter) {
@@ -127,7 +128,7 @@ TEST(NewDrawingDialog, RefusesWidthsOutsideTwoTo999AndKeysOtherThanEnter) {
     MenuScreenBench confirm;
     confirm.type("n" + c.typed + "f").type("\x1b").type("q");
     confirm.run();
-    EXPECT_EQ(confirm.p.scale.ScreenWidth, c.width) << c.typed;
+    EXPECT_EQ(confirm.drawing.scale.ScreenWidth, c.width) << c.typed;
   }
 }
 
@@ -138,8 +139,8 @@ TEST(NewDrawingDialog, AThirdDigitEndsTheEntryAndEnterThenAcceptsIt) {
   b.type("n124").snapshot(full).type("5\ri").type("\x1b").type("q");
   EXPECT_FALSE(b.run());
   EXPECT_EQ(full.text[10].find("What unit"), std::string::npos);
-  EXPECT_EQ(b.p.scale.ScreenWidth, 125);
-  EXPECT_EQ(b.p.scale.UnitMark, "\"");
+  EXPECT_EQ(b.drawing.scale.ScreenWidth, 125);
+  EXPECT_EQ(b.drawing.scale.unit, Unit::Inches);
 }
 
 TEST(NewDrawingDialog, EscAtTheUnitMenuDoesNotLeaveTheDialog) {
@@ -147,8 +148,8 @@ TEST(NewDrawingDialog, EscAtTheUnitMenuDoesNotLeaveTheDialog) {
   b.type("n40\r\x1b").extended(platform::scan::kRight).type("\r").type("\x1b").type("q");
   EXPECT_FALSE(b.run());
   EXPECT_FALSE(b.ran_out);
-  EXPECT_EQ(b.p.scale.ScreenWidth, 40);
-  EXPECT_EQ(b.p.scale.UnitMark, "\"");
+  EXPECT_EQ(b.drawing.scale.ScreenWidth, 40);
+  EXPECT_EQ(b.drawing.scale.unit, Unit::Inches);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "drawfile/file_layout.h"
+#include "drawformat/file_layout.h"
 #include "soak/script_generator.h"
 #include "soak/soak_printers.h"
 #include "support/script_run.h"
@@ -28,11 +28,11 @@ uint64_t FromEnvironment(const char* name, uint64_t otherwise) {
 
 // A drawing file with a few lines in it, as the program writes them.
 std::string Drawing(int lines, int16_t width, char mark, const std::string& name) {
-  std::vector<uint8_t> image(drawfile::kImageBytes, 0);
+  std::vector<uint8_t> image(drawformat::kImageBytes, 0);
   for (int i = 0; i < lines; ++i) {
     for (size_t x = 0; x < 80; ++x) image[size_t(40 + 30 * i) * 80 + x] = 0xFF;
   }
-  const std::vector<uint8_t> bytes = drawfile::BuildDrawingFile(drawfile::ConstImage(image.data(), image.size()),
+  const std::vector<uint8_t> bytes = drawformat::BuildDrawingFile(drawformat::ConstImage(image.data(), image.size()),
                                                                 width, mark, name);
   return {bytes.begin(), bytes.end()};
 }

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "config/config_access.h"
+#include "drawing/drawing.h"
 #include "drawing/drawing_area.h"
 #include "drawing/graphics_screen.h"
-#include "drawing/program.h"
-#include "drawing/sprites.h"
 #include "drawing/status_line.h"
-#include "drawing/undo.h"
+#include "drawing/open_drawing.h"
+#include "drawing/sprites.h"
 #include "editor/editor_loop.h"
 #include "host/headless/session.h"
 #include "platform/pc.h"
@@ -21,53 +22,43 @@ namespace kestrand::testing {
 
 // Brings up the drawing screen of a scale the way start-up and the new-drawing dialog
 // do, with the undo ring reset and its first snapshot taken.
-inline void StartDrawing(Program& p, int16_t width = 16, const std::string& unit = "'") {
-  BuildSprites(p.sprites);
-  UndoStore(p, UndoMode::Reset);
-  p.scale.ScreenWidth = width;
-  p.scale.UnitMark = unit;
-  p.doc.FileName = "NO FILE";
-  EnterGraphicsScreen(p);
-  ShowStatusLine(p);
-  SetUpDrawingArea(p);
-  UndoStore(p, UndoMode::Snapshot);
-  p.doc.DrawingSaved = true;
+inline void StartDrawing(platform::Pc& pc, Drawing& drawing, int16_t width = 16, Unit unit = Unit::Feet) {
+  drawing.undo.reset();
+  OpenNewDrawing(pc, drawing, width, unit);
+  StartEditing(pc.video, drawing);
 }
 
 struct FreshDrawing {
   FakeHost host;
   platform::Pc pc{host};
-  Program p{pc};
+  Drawing drawing;
 
-  explicit FreshDrawing(int16_t width = 16, const std::string& unit = "'",
-                        FakeHost::Options options = {})
+  explicit FreshDrawing(int16_t width = 16, Unit unit = Unit::Feet, FakeHost::Options options = {})
       : host(options) {
-    StartDrawing(p, width, unit);
+    StartDrawing(pc, drawing, width, unit);
   }
 
   uint8_t colour(int x, int y) const { return pc.video.pixel(0, x, y); }
   bool drawn(int x, int y) const { return PlaneBit(pc.video, x, y); }
-  void logical(int px, int py, float& x, float& y) const { pc.graphics.to_logical(px, py, x, y); }
+  platform::LogicalPoint logical(int px, int py) const { return pc.graphics.to_logical(px, py); }
   // Moves the cursor to a pixel the way the editor loop does at the end of a key.
   void move_cursor(int px, int py) {
-    logical(px, py, p.pen.CursorX, p.pen.CursorY);
-    DrawSprite(p, p.sprites.CursorSprite, p.pen.CursorX, p.pen.CursorY);
-    DrawSprite(p, p.sprites.CursorSprite, p.pen.LastCursorX, p.pen.LastCursorY);
-    p.pen.LastCursorX = p.pen.CursorX;
-    p.pen.LastCursorY = p.pen.CursorY;
+    Pen& pen = drawing.pen;
+    const platform::LogicalPoint at = logical(px, py);
+    pen.CursorX = at.x, pen.CursorY = at.y;
+    DrawSprite(pc, kCursorSprite, pen.CursorX, pen.CursorY);
+    DrawSprite(pc, kCursorSprite, pen.LastCursorX, pen.LastCursorY);
+    pen.LastCursorX = pen.CursorX;
+    pen.LastCursorY = pen.CursorY;
   }
   // Lines and boxes given in screen pixels, drawn through the logical window.
   void line(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t pattern = 0xFFFF) {
-    float lx1, ly1, lx2, ly2;
-    logical(x1, y1, lx1, ly1);
-    logical(x2, y2, lx2, ly2);
-    pc.graphics.line(lx1, ly1, lx2, ly2, colour, pattern);
+    const platform::LogicalPoint a = logical(x1, y1), b = logical(x2, y2);
+    pc.graphics.line(a.x, a.y, b.x, b.y, colour, pattern);
   }
   void box(int x1, int y1, int x2, int y2, uint16_t pattern = 0xFFFF) {
-    float lx1, ly1, lx2, ly2;
-    logical(x1, y1, lx1, ly1);
-    logical(x2, y2, lx2, ly2);
-    pc.graphics.box(lx1, ly1, lx2, ly2, 2, pattern);
+    const platform::LogicalPoint a = logical(x1, y1), b = logical(x2, y2);
+    pc.graphics.box(a.x, a.y, b.x, b.y, 2, pattern);
   }
 };
 
@@ -81,14 +72,17 @@ struct EditorRun {
 };
 
 // The editor on a fresh drawing, as start-up enters it after the opening menu.
-inline EditorRun RunEditor(const std::string& script, int16_t width = 16, const std::string& unit = "'") {
+inline EditorRun RunEditor(const std::string& script, int16_t width = 16, Unit unit = Unit::Feet) {
   EditorRun result;
   const auto editor = [&](platform::Pc& pc) {
-    Program p(pc);
-    const auto keep = [&] { result.pen = p.pen, result.scale = p.scale, result.doc = p.doc; };
+    Drawing drawing;
+    ConfigStore config;
+    bool printer_used = false;
+    const auto keep = [&] { result.pen = drawing.pen, result.scale = drawing.scale, result.doc = drawing.doc; };
     try {
-      StartDrawing(p, width, unit);
-      EditorLoop(p);
+      StartDrawing(pc, drawing, width, unit);
+      EditorSession session{pc, drawing, config, printer_used};
+      EditorLoop(session);
     } catch (const platform::PowerOff&) {
       keep();
       throw;

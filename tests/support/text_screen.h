@@ -1,11 +1,12 @@
-// A Program on a Pc whose host plays a timed script of keys and mouse actions, and
+// A drawing and a configuration store on a Pc whose host plays a timed script of keys and mouse actions, and
 // readers of the text screen for the tests of the menus, fields and dialogs.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "drawing/program.h"
+#include "config/config_access.h"
+#include "drawing/drawing.h"
 #include "platform/pc.h"
 #include "platform/scan_codes.h"
 #include "support/fake_host.h"
@@ -17,7 +18,8 @@ struct ScreensBench {
   // A millisecond a poll; three idle seconds after the last action end the run.
   FakeHost host{{.step_us = 1000, .idle_limit_us = 3'000'000}};
   platform::Pc pc{host};
-  Program p{pc};
+  Drawing drawing;
+  ConfigStore config;
 
   // Typed characters, one every 20 ms.
   ScreensBench& type(const std::string& text) {

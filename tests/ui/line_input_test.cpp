@@ -51,7 +51,7 @@ struct FieldBench : ScreensBench {
   }
 
   void field(int first, int last) {
-    Terminal terminal = p.terminal();
+    Terminal terminal = TerminalOf(pc);
     const LineInputResult result = LineInput(terminal, text, first, last);
     text = result.text;
     exit_key = result.ExitKey.code();

@@ -20,8 +20,9 @@ struct MenuBench : ScreensBench {
   }
   std::string run(const std::vector<std::string>& items = kItems,
                   const std::vector<int16_t>& columns = kColumns) {
-    Terminal terminal = p.terminal();
-    return MenuSelect(terminal, columns, items);
+    Terminal terminal = TerminalOf(pc);
+    const std::optional<size_t> chosen = MenuSelect(terminal, columns, items);
+    return chosen ? items[*chosen] : std::string();
   }
   // The item whose first cell shows the highlight, or -1.
   int highlighted(const std::vector<int16_t>& columns = kColumns) const {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "drawing/graphics_screen.h"
-#include "drawing/program.h"
 #include "support/fake_host.h"
 #include "ui/mouse.h"
 
@@ -15,7 +14,6 @@ struct MouseBench {
   explicit MouseBench(uint64_t start_us = 0) : host({.start_us = start_us}) {}
   FakeHost host;
   platform::Pc pc{host};
-  Program p{pc};
 };
 
 TEST(MouseButton, TestsOneButton) {
@@ -43,7 +41,7 @@ TEST(MousePosition, CountsTextCellsFromOneOnTheTextScreenAndPixelsOnTheGraphicsS
     EXPECT_EQ(MousePosition(bench.pc.mouse, bench.pc.video, Axis::X), c.column) << c.x;
     EXPECT_EQ(MousePosition(bench.pc.mouse, bench.pc.video, Axis::Y), c.row) << c.y;
   }
-  EnterGraphicsScreen(bench.p);
+  EnterGraphicsScreen(bench.pc);
   bench.pc.mouse.move_to(631, 300);
   EXPECT_EQ(MousePosition(bench.pc.mouse, bench.pc.video, Axis::X), 631);
   EXPECT_EQ(MousePosition(bench.pc.mouse, bench.pc.video, Axis::Y), 300);
@@ -52,7 +50,7 @@ TEST(MousePosition, CountsTextCellsFromOneOnTheTextScreenAndPixelsOnTheGraphicsS
 TEST(EnterGraphicsScreen, SetsTheGraphicsModeAndAHiddenCrossHairKeptInTheDrawingArea) {
   MouseBench bench;
   bench.pc.mouse.show();
-  EnterGraphicsScreen(bench.p);
+  EnterGraphicsScreen(bench.pc);
   EXPECT_TRUE(bench.pc.video.graphics());
   EXPECT_FALSE(bench.pc.mouse.pointer_visible());
   EXPECT_EQ(bench.pc.mouse.hot_x(), 8);

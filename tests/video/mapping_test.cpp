@@ -51,9 +51,8 @@ TEST(LogicalWindow, ReverseMappingReturnsTheSamePixels) {
   g.set_window(0, 0, 10.0f, 10.0f / 1.309998f);
   for (int px : {0, 1, 270, 319, 638, 639}) {
     for (int py : {0, 7, 336, 349}) {
-      float x = 0, y = 0;
-      g.to_logical(px, py, x, y);
-      const PixelPoint back = g.to_pixel(x, y);
+      const LogicalPoint logical = g.to_logical(px, py);
+      const PixelPoint back = g.to_pixel(logical.x, logical.y);
       EXPECT_EQ(back.x, px);
       EXPECT_EQ(back.y, py);
     }

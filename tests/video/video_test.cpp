@@ -36,6 +36,22 @@ TEST(VideoMemory, WritesGoToTheMapMaskPlanesAndReadsComeFromTheReadMap) {
   EXPECT_EQ(bytes, (std::array<uint8_t, 2>{0, 0x3C}));
 }
 
+// The named operations select their register themselves, whatever index was written last.
+TEST(VideoMemory, NamedRegisterOperationsSetTheMapMaskAndTheReadPlane) {
+  Video v;
+  v.set_mode(VideoMode::Ega640x350);
+  v.out(0x3C4, 0);
+  v.out(0x3CE, 0);
+  v.set_map_mask(0x06);
+  v.select_read_plane(2);
+  EXPECT_EQ(v.map_mask(), 0x06);
+  EXPECT_EQ(v.read_map(), 2);
+  v.poke(5, 0x81);
+  EXPECT_EQ(v.peek(5), 0x81);
+  EXPECT_EQ(v.plane(0, 1)[5], 0x81);
+  EXPECT_EQ(v.plane(0, 0)[5], 0);
+}
+
 TEST(VideoMemory, SecondPageStartsAt8000h) {
   Video v;
   v.set_mode(VideoMode::Ega640x350);

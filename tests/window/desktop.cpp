@@ -32,6 +32,9 @@ Child::Child(const std::vector<std::string>& argv, const std::string& display, c
     dup2(out_fd, STDOUT_FILENO);
     dup2(err_fd, STDERR_FILENO);
     setenv("DISPLAY", display.c_str(), 1);
+    // The window's kept geometry and the trash stay in the test's own folder.
+    setenv("XDG_STATE_HOME", (folder / ".state").c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder / ".data").c_str(), 1);
     execvp(args[0], args.data());
     _exit(127);
   }

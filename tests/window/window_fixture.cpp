@@ -63,7 +63,8 @@ void WindowFixture::start_program() {
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   program.emplace(argv, desktop->display(), folder, folder / "stdout.txt", folder / "stderr.txt");
   ASSERT_GT(program->pid(), 0);
-  const auto found = desktop->xdotool("search --sync --name '^Kestrand$'");
+  // "Kestrand" on the opening screen, "PLAN.KTR - Kestrand" once a drawing is open.
+  const auto found = desktop->xdotool("search --sync --name 'Kestrand$'");
   ASSERT_TRUE(found && !found->empty()) << "no window; stderr: " << ReadFile(folder / "stderr.txt");
   window = found->substr(0, found->find('\n'));
   // A window manager hands out the focus itself: ask it, as a click on the window would.

@@ -22,7 +22,8 @@ TEST_F(WindowPrint, F10ThenPLeavesANumberedPdfInTheFolderAndNamesItInFullAlsoInT
   keys("n 1 6 Return f space Right Right Right l F10 p");
   const fs::path pdf = folder / "kestrand-print-0001.pdf";
   EXPECT_TRUE(WaitFor(5, [&] { return title() == "Kestrand: printed to " + pdf.string() + "\n"; })) << title();
-  EXPECT_TRUE(WaitFor(10, [&] { return title() == "Kestrand\n"; })) << "the title comes back: " << title();
+  // Then the drawing's own title again.
+  EXPECT_TRUE(WaitFor(10, [&] { return title() == "NO FILE * - Kestrand\n"; })) << "the title comes back: " << title();
   keys("ctrl+F5");
   EXPECT_TRUE(WaitFor(5, [&] {
     return title() == "Kestrand: screenshot saved as " + (folder / "kestrand-0001.png").string() + "\n";

@@ -5,6 +5,9 @@
 #include <iterator>
 #include <string_view>
 
+#include <charconv>
+#include <filesystem>
+
 #include "host/common/printable.h"
 
 namespace kestrand::host {
@@ -61,7 +64,120 @@ std::optional<std::string> HeadlessOnly(const Options& options) {
   return std::nullopt;
 }
 
+// Conversions read only these two types; --export-filename names its type by its ending.
+std::optional<ExportType> TypeNamed(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "png") return ExportType::Png;
+  if (lower == "pdf") return ExportType::Pdf;
+  return std::nullopt;
+}
+
+bool ParseWhole(const std::string& text, int lowest, int highest, int& value) {
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return failure == std::errc() && end == text.data() + text.size() && value >= lowest && value <= highest;
+}
+
+constexpr int kLowestExportDpi = 72, kHighestExportDpi = 1200;
+constexpr int kLargestThumbnail = 2048;
+
+bool ParseExportOption(std::string_view name, const std::string& value, Options& options, std::string& error) {
+  if (name == "--export-type") {
+    const auto type = TypeNamed(value);
+    if (!type) error = "--export-type must be png or pdf, not " + Quoted(value);
+    else options.export_type = *type;
+  } else if (name == "--export-filename") {
+    options.export_filename = value;
+  } else if (name == "--export-dir") {
+    options.export_dir = value;
+  } else if (!ParseWhole(value, kLowestExportDpi, kHighestExportDpi, options.export_dpi)) {
+    error = "--export-dpi must be a whole number from " + std::to_string(kLowestExportDpi) + " to " +
+            std::to_string(kHighestExportDpi) + ", not " + Quoted(value);
+  }
+  return error.empty();
+}
+
+bool IsExportOption(std::string_view name) {
+  return name == "--export-type" || name == "--export-filename" || name == "--export-dir" || name == "--export-dpi";
+}
+
+// --thumbnail SIZE IN OUT, as the file manager's thumbnailer runs it.
+bool ParseThumbnail(int& at, int argc, char** argv, Options& options, std::string& error) {
+  if (at + 3 >= argc) {
+    error = "--thumbnail needs SIZE IN OUT";
+    return false;
+  }
+  if (!ParseWhole(argv[at + 1], 1, kLargestThumbnail, options.thumbnail_size)) {
+    error = "--thumbnail SIZE must be a whole number from 1 to " + std::to_string(kLargestThumbnail) + ", not " +
+            Quoted(argv[at + 1]);
+    return false;
+  }
+  options.thumbnail_in = argv[at + 2];
+  options.thumbnail_out = argv[at + 3];
+  at += 3;
+  return true;
+}
+
+// Checks what the conversion options ask for as a whole; false with the message.
+bool CheckConversion(Options& options, std::string& error) {
+  if (!options.export_filename.empty()) {
+    std::string ending = std::filesystem::path(options.export_filename).extension().string();
+    if (!ending.empty()) ending.erase(0, 1);
+    const auto type = TypeNamed(ending);
+    if (!type) error = "--export-filename must end in .png or .pdf: " + Quoted(options.export_filename);
+    else if (options.export_type != ExportType::None && options.export_type != *type)
+      error = "--export-filename " + Quoted(options.export_filename) + " does not fit --export-type";
+    else if (options.drawings.size() != 1) error = "--export-filename names the output of exactly one drawing";
+    else if (!options.export_dir.empty()) error = "--export-filename and --export-dir do not go together";
+    else options.export_type = *type;
+  }
+  const bool exporting = options.export_type != ExportType::None;
+  if (error.empty() && !exporting && (!options.export_dir.empty() || options.export_dpi != 0))
+    error = "--export-dir and --export-dpi need --export-type";
+  else if (error.empty() && options.export_dpi != 0 && options.export_type != ExportType::Png)
+    error = "--export-dpi works only with PNG";
+  else if (error.empty() && (exporting || options.print) && options.drawings.empty())
+    error = std::string(exporting ? "--export-type" : "--print") + " needs at least one drawing";
+  else if (error.empty() && exporting && options.print) error = "--print and --export-type do not go together";
+  else if (error.empty() && options.print && options.drawings.size() > 1 &&
+           (options.printer.destination == PrinterDestination::Pdf ||
+            options.printer.destination == PrinterDestination::Png))
+    // Each job replaces that file: all drawings but the last would be lost.
+    error = "--printer " + Quoted(options.printer.target) +
+            " holds one drawing's print; use --export-type for several";
+  else if (error.empty() && !options.export_dir.empty() && !std::filesystem::is_directory(options.export_dir))
+    error = "--export-dir " + Quoted(options.export_dir) + " is not a folder";
+  else if (error.empty() && options.thumbnail_size != 0 && (exporting || options.print || !options.drawings.empty()))
+    error = "--thumbnail takes no other drawings";
+  else if (error.empty() && WithoutScreen(options) && (options.headless || !options.script.empty()))
+    error = "--headless and --script do not go with converting or printing";
+  else if (const auto option = HeadlessOnly(options); error.empty() && WithoutScreen(options) && option)
+    error = *option + " does not go with converting or printing";
+  return error.empty();
+}
+
+// The drawing a window or headless run starts on, drive C becoming its folder unless given.
+bool PlaceFirstDrawing(Options& options, std::string& error) {
+  if (options.drawings.empty() || WithoutScreen(options)) return true;
+  if (options.drawings.size() > 1) {
+    error = "the program opens one drawing at a time; use --export-type or --print for several";
+    return false;
+  }
+  std::optional<std::filesystem::path> given_c;
+  for (const auto& [letter, folder] : options.drives) {
+    if (letter == 'C') given_c = folder;
+  }
+  options.first_drawing = PlaceDrawing(options.drawings.front(), given_c, error);
+  if (!options.first_drawing) return false;
+  if (!given_c) options.drives.emplace_back('C', options.first_drawing->drive_c.string());
+  return true;
+}
+
 }  // namespace
+
+bool WithoutScreen(const Options& options) {
+  return options.export_type != ExportType::None || options.print || options.thumbnail_size != 0;
+}
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options options;
@@ -80,12 +196,28 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options.version = true;
       continue;
     }
+    if (arg == "--desktop") {
+      options.desktop = true;
+      continue;
+    }
+    if (arg == "--print") {
+      options.print = true;
+      continue;
+    }
+    if (arg == "--thumbnail") {
+      if (!ParseThumbnail(at, argc, argv, options, error)) return std::nullopt;
+      continue;
+    }
+    if (!arg.starts_with("-")) {
+      options.drawings.emplace_back(arg);
+      continue;
+    }
     // The others take a value: "--name VALUE" or "--name=VALUE".
     const std::string_view name = arg.substr(0, arg.find('='));
     const auto* file = std::find_if(std::begin(kFileOptions), std::end(kFileOptions),
                                     [&](const FileOption& option) { return option.name == name; });
     if (file == std::end(kFileOptions) && name != "--drive" && name != "--cpu" && name != "--adapter" &&
-        !IsPrinterOption(name)) {
+        !IsPrinterOption(name) && !IsExportOption(name)) {
       error = "unknown option " + Quoted(arg);
       return std::nullopt;
     }
@@ -101,6 +233,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (name == "--cpu") ok = ParseCpu(value, options, error);
     else if (name == "--adapter") ok = ParseAdapter(value, options, error);
     else if (IsPrinterOption(name)) ok = ParsePrinterOption(name, value, options.printer, error);
+    else if (IsExportOption(name)) ok = ParseExportOption(name, value, options, error);
     else if (!(options.*file->member).empty()) {
       // Only one of each is used: a second would silently win over the first.
       error = std::string(name) + " is given twice";
@@ -109,6 +242,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     if (!ok) return std::nullopt;
   }
   if (options.help || options.version) return options;
+  if (!CheckConversion(options, error) || !PlaceFirstDrawing(options, error)) return std::nullopt;
+  if (WithoutScreen(options)) return options;
   if (options.headless && options.script.empty()) {
     error = "--headless needs --script FILE";
     return std::nullopt;
@@ -121,10 +256,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 }
 
 std::string UsageText() {
-  return "Usage: kestrand [options]\n"
-         "       kestrand --headless --script FILE [options]\n"
+  return "Usage: kestrand [options] [DRAWING.KTR]\n"
+         "       kestrand --headless --script FILE [options] [DRAWING.KTR]\n"
+         "       kestrand --export-type png|pdf [options] DRAWING.KTR...\n"
+         "       kestrand --print [--printer DEST] DRAWING.KTR...\n"
+         "       kestrand --thumbnail SIZE DRAWING.KTR OUT.png\n"
          "\n"
-         "Without --headless the program runs in a window.\n"
+         "Without --headless the program runs in a window, on the drawing named if any (drive C\n"
+         "becomes its folder unless --drive C= holds it).\n"
          "\n"
          "Options:\n"
          "  --drive L=DIR       map DOS drive L to folder DIR (repeatable; C is the current folder\n"
@@ -133,6 +272,18 @@ std::string UsageText() {
          "  --adapter ega|cga|mono\n"
          "                      display adapter of the emulated PC (default ega)\n" +
          std::string(kPrinterUsage) +
+         "  --desktop           started from the desktop: drive C is the Kestrand folder in the\n"
+         "                      documents folder unless --drive C= is given\n"
+         "  --export-type png|pdf\n"
+         "                      convert each drawing beside it (PLAN.KTR gives PLAN.pdf): PNG the\n"
+         "                      screen after loading, PDF the page F10 then P prints\n"
+         "  --export-filename OUT\n"
+         "                      the output of a single drawing, its type from the ending\n"
+         "  --export-dir DIR    put the outputs in DIR instead\n"
+         "  --export-dpi N      PNG of the printed page at N dots per inch, 72 to 1200\n"
+         "  --print             send each drawing's presentation print to --printer, without the screen\n"
+         "  --thumbnail SIZE IN OUT\n"
+         "                      a PNG of the drawing IN at most SIZE pixels wide and high\n"
          "  --headless          run without a window, driven by a script on a virtual clock\n"
          "  --script FILE       the script of a headless run (one command a line)\n"
          "  --screenshot FILE   PNG of the screen when the run ends\n"
@@ -145,7 +296,9 @@ std::string UsageText() {
          "Script commands: key K, type TEXT, shift down|up, mouse X Y, press|release|click left|right,\n"
          "wait MS, shot FILE, signal term|hup|int; '#' starts a comment.\n"
          "Exit status of a headless run: 0 script done, 1 bad option, drive or file, 2 bad script\n"
-         "line, 3 stalled (not ended after 24 hours of virtual time).\n";
+         "line, 3 stalled (not ended after 24 hours of virtual time).\n"
+         "Exit status of --export-type, --print and --thumbnail: 0 all done, 1 a bad option or any\n"
+         "drawing that could not be done (each named on standard error).\n";
 }
 
 }  // namespace kestrand::host

@@ -1,6 +1,7 @@
 #include "host/common/png_writer.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -63,6 +64,21 @@ bool WriteScreenshot(const platform::Video& video, const std::filesystem::path& 
   auto frame = std::make_unique<platform::Frame>();
   platform::RenderFrame(video, *frame);
   return WritePng(file, *frame);
+}
+
+bool WriteScreenshot(const platform::Video& video, int fd) {
+  // A stream of its own on a copy of the descriptor, which stays the caller's to close.
+  const int copy = ::dup(fd);
+  std::unique_ptr<std::FILE, FileCloser> out(copy < 0 ? nullptr : ::fdopen(copy, "wb"));
+  if (!out) {
+    if (copy >= 0) ::close(copy);
+    return false;
+  }
+  auto frame = std::make_unique<platform::Frame>();
+  platform::RenderFrame(video, *frame);
+  std::vector<png_byte> row(platform::kScreenWidthPx / 2);
+  const bool encoded = Encode(out.get(), *frame, row.data());
+  return std::fclose(out.release()) == 0 && encoded;
 }
 
 }  // namespace kestrand::host

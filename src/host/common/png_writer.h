@@ -13,5 +13,7 @@ bool WritePng(const std::filesystem::path& file, const platform::Frame& frame);
 
 // The visible screen as a PNG, without mouse pointer or text cursor.
 bool WriteScreenshot(const platform::Video& video, const std::filesystem::path& file);
+// The same into an open file.
+bool WriteScreenshot(const platform::Video& video, int fd);
 
 }  // namespace kestrand::host

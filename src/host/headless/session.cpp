@@ -1,10 +1,14 @@
 #include "host/headless/session.h"
 
+#include <iostream>
+
+#include "app/first_drawing.h"
 #include "host/common/drives.h"
 #include "host/common/end_signals.h"
 #include "host/common/outputs.h"
 #include "host/common/printable.h"
 #include "host/common/png_writer.h"
+#include "host/common/trash.h"
 #include "host/printer/make_printer.h"
 
 namespace kestrand::host {
@@ -49,6 +53,8 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
   run.host->attach(*run.pc);
   VirtualClockHost* host = run.host.get();
   run.pc->printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [host] { host->outside_wait(); }));
+  // Only a run for the desktop may put files in the user's trash.
+  if (options.desktop) run.pc->discard = DesktopTrash();
   if (!steps) {
     run.exit_code = 2;
     run.message = error;
@@ -65,6 +71,9 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
       program(*run.pc);
     } else {
       Kestrand kestrand(*run.pc);
+      if (const auto& first = options.first_drawing) {
+        OpenFirstDrawing(kestrand, run.pc->dos, first->folder, first->name, std::cerr);
+      }
       run.host->watch(kestrand);
       kestrand.run();
     }

@@ -20,8 +20,11 @@ uint64_t Key(DotPart part, int32_t diameter, int32_t phase_x, int32_t phase_y, i
 
 const DotShape& DotShapes::get(DotPart part, int32_t diameter, int32_t phase_x, int32_t phase_y, int32_t length) {
   const uint64_t key = Key(part, diameter, phase_x, phase_y, part == DotPart::Run ? length : 0);
+  Recent& recent = recent_[(key ^ key >> 26 ^ key >> 38 ^ key >> 50 ^ key >> 62) % recent_.size()];
+  if (recent.shape != nullptr && recent.key == key) return *recent.shape;
   auto found = shapes_.find(key);
   if (found == shapes_.end()) found = shapes_.emplace(key, draw(part, diameter, phase_x, phase_y, length)).first;
+  recent = {key, &found->second};
   return found->second;
 }
 
@@ -50,10 +53,10 @@ DotShape DotShapes::draw(DotPart part, int32_t diameter, int32_t phase_x, int32_
   cairo_stroke(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  shape.ink.resize(size_t(shape.size) * shape.size);
+  shape.ink.resize(size_t(shape.size) * shape.size + 2 * kShapeSlack);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int row = 0; row < shape.size; ++row) std::memcpy(&shape.ink[size_t(row) * shape.size], data + size_t(row) * stride, shape.size);
+  for (int row = 0; row < shape.size; ++row) std::memcpy(&shape.ink[kShapeSlack + size_t(row) * shape.size], data + size_t(row) * stride, shape.size);
   cairo_surface_destroy(surface);
   return shape;
 }

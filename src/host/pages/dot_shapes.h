@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -6,14 +7,18 @@
 
 namespace kestrand::host {
 
+constexpr size_t kShapeSlack = 16;
+
 // The ink of one dot, or of the end of a run of dots, on a square of pixels around its
 // centre: drawn once by cairo for each diameter and place within a pixel, then copied
 // onto the page wherever a dot of that kind falls.
 struct DotShape {
   int size = 0;    // pixels across and down; the centre lies in pixel (reach, reach)
   int reach = 0;   // pixels from the centre's pixel to the edge of the square
-  std::vector<uint8_t> ink;  // size * size coverage bytes, 0 none ... 255 full
-  const uint8_t* row(int y) const { return ink.data() + size_t(y) * size; }
+  // size * size coverage bytes, 0 none ... 255 full, between kShapeSlack zeros on either
+  // side, so that 16 bytes read from up to 15 before any row lie within.
+  std::vector<uint8_t> ink;
+  const uint8_t* row(int y) const { return ink.data() + kShapeSlack + size_t(y) * size; }
 };
 
 enum class DotPart : uint8_t {
@@ -36,6 +41,13 @@ class DotShapes {
   DotShape draw(DotPart part, int32_t diameter, int32_t phase_x, int32_t phase_y, int32_t length) const;
   int dpi_;
   std::unordered_map<uint64_t, DotShape> shapes_;
+  // The last shape found for each slot: most runs of a page take one of a few shapes,
+  // found here without the map's hashing. The map's elements never move.
+  struct Recent {
+    uint64_t key = 0;
+    const DotShape* shape = nullptr;
+  };
+  std::array<Recent, 64> recent_{};
 };
 
 }  // namespace kestrand::host

@@ -1,10 +1,17 @@
 #pragma once
 #include <cairo.h>
 
+#include <memory>
+
 #include "host/pages/dot_shapes.h"
 #include "host/printer/paper.h"
 
 namespace kestrand::host {
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using InkSurface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 // Lays a page's dots on an A8 surface the size of the paper at the shapes' resolution
 // (ink as coverage, 0 none ... 255 black).

@@ -7,7 +7,12 @@ namespace kestrand::host {
 std::filesystem::path BesideExecutable(const char* name) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path(".") : self.parent_path()) / name;
+  const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+  const std::filesystem::path beside = folder / name;
+  if (error || std::filesystem::exists(beside, error)) return beside;
+  // Installed: bin/kestrand finds its modules in lib/kestrand of the same prefix, wherever
+  // the prefix was moved.
+  return folder.parent_path() / "lib" / "kestrand" / name;
 }
 
 }  // namespace kestrand::host

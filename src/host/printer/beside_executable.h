@@ -3,8 +3,9 @@
 
 namespace kestrand::host {
 
-// A file beside the running executable, wherever it was started from (the current
-// folder when the executable cannot be found).
+// A module of the running executable, wherever it was started from: beside it (a build
+// folder), else in ../lib/kestrand (an install); the current folder when the executable
+// cannot be found.
 std::filesystem::path BesideExecutable(const char* name);
 
 }  // namespace kestrand::host

@@ -37,8 +37,8 @@ constexpr int32_t kBeyondMargin = kRightMargin + 1;
 
 }  // namespace
 
-EscpInterpreter::EscpInterpreter(PrinterModel model)
-    : model_(model), pin_diameter_(model == PrinterModel::Pin9 ? kPin9Diameter : kPin24Diameter) {
+EscpInterpreter::EscpInterpreter(PrinterModel model, Paper paper)
+    : model_(model), paper_(paper), pin_diameter_(model == PrinterModel::Pin9 ? kPin9Diameter : kPin24Diameter) {
   initialise();
 }
 
@@ -62,7 +62,7 @@ void EscpInterpreter::feed(uint8_t byte) {
       else if (byte == kCarriageReturn) x_ = kLeftMargin;
       else if (byte == kLineFeed) y_ += line_spacing_;
       else if (byte == kFormFeed) {
-        y_ = (y_ / kPageLength + 1) * kPageLength + kTopOfForm;
+        y_ = (y_ / paper_.length + 1) * paper_.length + kTopOfForm;
         x_ = kLeftMargin;
       } else if (byte >= 0x20 && byte != 0x7F) {
         advance(kCharacterWidth);
@@ -214,16 +214,16 @@ void EscpInterpreter::close_runs() {
 
 void EscpInterpreter::add_run(int row, int32_t first_x, int32_t count) {
   const int64_t y = y_ + int64_t(row) * mode_.pitch_y;
-  const size_t page = static_cast<size_t>(y / kPageLength);
-  if (pages_.size() <= page) pages_.resize(page + 1);
-  pages_[page].runs.push_back({first_x, static_cast<int32_t>(y % kPageLength), mode_.pitch_x, count,
+  const size_t page = static_cast<size_t>(y / paper_.length);
+  if (pages_.size() <= page) pages_.resize(page + 1, PrintedPage{{}, paper_});
+  pages_[page].runs.push_back({first_x, static_cast<int32_t>(y % paper_.length), mode_.pitch_x, count,
                                std::max(pin_diameter_, mode_.pitch_y)});
 }
 
 std::vector<PrintedPage> EscpInterpreter::take_pages() {
   if (state_ == State::Graphics) close_runs();
   std::vector<PrintedPage> pages = std::move(pages_);
-  if (pages.empty()) pages.resize(1);
+  if (pages.empty()) pages.resize(1, PrintedPage{{}, paper_});
   pages_.clear();
   x_ = kLeftMargin;
   y_ = kTopOfForm;

@@ -13,7 +13,7 @@ namespace kestrand::host {
 // from machine to machine), but each character still moves the head 1/10 inch.
 class EscpInterpreter {
  public:
-  explicit EscpInterpreter(PrinterModel model);
+  explicit EscpInterpreter(PrinterModel model, Paper paper = kLetter);
 
   void feed(uint8_t byte);
   // ESC @, and the initialise line of the port: settings back to power-on, head to
@@ -43,6 +43,7 @@ class EscpInterpreter {
   int32_t vertical_unit() const;
 
   PrinterModel model_;
+  Paper paper_;
   int32_t pin_diameter_;
   // Head position; y runs down the whole strip of continuous paper.
   int32_t x_ = kLeftMargin;

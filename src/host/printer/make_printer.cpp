@@ -12,7 +12,9 @@ std::unique_ptr<platform::Printer> MakePrinter(const PrinterOptions& options, st
     out << "kestrand: printed to " << where << std::endl;
     if (also) also(where);
   };
-  const auto pages = [&](PageSink sink) { return std::make_unique<PagePrinter>(options.model, std::move(sink)); };
+  const auto pages = [&](PageSink sink) {
+    return std::make_unique<PagePrinter>(options.model, std::move(sink), PaperOf(options));
+  };
   const auto raw = [&](RawTarget target) {
     return TellingAfterEachJob(std::make_unique<RawPrinter>(options.target, target, wait), FullPath(options.target), told);
   };

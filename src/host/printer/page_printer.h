@@ -17,7 +17,8 @@ using PageSink = std::function<bool(const std::vector<PrintedPage>&)>;
 // never runs out of paper; a failure to deliver comes back when the job ends.
 class PagePrinter : public platform::Printer {
  public:
-  PagePrinter(PrinterModel model, PageSink sink) : interpreter_(model), sink_(std::move(sink)) {}
+  PagePrinter(PrinterModel model, PageSink sink, Paper paper = kLetter)
+      : interpreter_(model, paper), sink_(std::move(sink)) {}
 
   platform::PrinterStatus status() const override;
   platform::PrintOutcome accept(uint8_t byte) override;

@@ -11,10 +11,22 @@ enum class PrinterModel { Pin9, Pin24 };
 // position is ever rounded.
 constexpr int32_t kUnitsPerInch = 2160;
 
-// US Letter continuous form; the printer was loaded with the first line a quarter inch
-// below the top edge, and the left margin a quarter inch in.
-constexpr int32_t kPageWidth = kUnitsPerInch * 17 / 2;
-constexpr int32_t kPageLength = kUnitsPerInch * 11;
+// A sheet of the paper in the printer, width and length in units.
+struct Paper {
+  int32_t width = 0;
+  int32_t length = 0;
+  bool operator==(const Paper&) const = default;
+};
+
+// US Letter continuous form, and A4 (210 x 297 mm, cut to whole units: less than a sixth
+// of a dot at 360 dpi short).
+constexpr Paper kLetter{kUnitsPerInch * 17 / 2, kUnitsPerInch * 11};
+constexpr Paper kA4{210 * kUnitsPerInch * 10 / 254, 297 * kUnitsPerInch * 10 / 254};
+constexpr int32_t kPageWidth = kLetter.width;
+constexpr int32_t kPageLength = kLetter.length;
+
+// The printer was loaded with the first line a quarter inch below the top edge, and the
+// left margin a quarter inch in.
 constexpr int32_t kTopOfForm = kUnitsPerInch / 4;
 constexpr int32_t kLeftMargin = kUnitsPerInch / 4;
 // 80 columns of 1/10 inch: graphics data past it are dropped, as the printer does.
@@ -32,6 +44,7 @@ struct DotRun {
 
 struct PrintedPage {
   std::vector<DotRun> runs;
+  Paper paper = kLetter;
 };
 
 }  // namespace kestrand::host

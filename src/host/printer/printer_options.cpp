@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "host/printer/system_paper.h"
+
 namespace kestrand::host {
 
 namespace {
@@ -84,15 +86,25 @@ bool ParseModel(const std::string& value, PrinterOptions& options, std::string& 
   return error.empty();
 }
 
+bool ParsePaper(const std::string& value, PrinterOptions& options, std::string& error) {
+  if (value == "letter") options.paper = kLetter;
+  else if (value == "a4") options.paper = kA4;
+  else error = "--paper must be letter or a4, not \"" + value + "\"";
+  return error.empty();
+}
+
 }  // namespace
 
+Paper PaperOf(const PrinterOptions& options) { return options.paper.value_or(SystemPaper()); }
+
 bool IsPrinterOption(std::string_view name) {
-  return name == "--printer" || name == "--printer-dpi" || name == "--printer-model";
+  return name == "--printer" || name == "--printer-dpi" || name == "--printer-model" || name == "--paper";
 }
 
 bool ParsePrinterOption(std::string_view name, const std::string& value, PrinterOptions& options, std::string& error) {
   if (name == "--printer") return ParseDestination(value, options, error);
   if (name == "--printer-dpi") return ParseDpi(value, options, error);
+  if (name == "--paper") return ParsePaper(value, options, error);
   return ParseModel(value, options, error);
 }
 
@@ -103,6 +115,8 @@ const char kPrinterUsage[] =
     "                      default kestrand-print-0001.pdf, ... in the current folder\n"
     "  --printer-dpi N     resolution of PNG pages, 72 to 1200 (default 360)\n"
     "  --printer-model 9|24\n"
-    "                      the printer the pages imitate: 9-pin or 24-pin (default 24)\n";
+    "                      the printer the pages imitate: 9-pin or 24-pin (default 24)\n"
+    "  --paper letter|a4   the virtual printer's paper (default the system's: PAPERSIZE or\n"
+    "                      libpaper's setting)\n";
 
 }  // namespace kestrand::host

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,14 @@ struct PrinterOptions {
   std::string target;  // the file or device path, or the lp queue (empty: the default queue)
   int dpi = 360;
   PrinterModel model = PrinterModel::Pin24;
+  std::optional<Paper> paper;  // the system's paper size unless given
 };
 
+// The paper of the virtual printer: the one given, else the system's.
+Paper PaperOf(const PrinterOptions& options);
+
 bool IsPrinterOption(std::string_view name);
-// One of --printer, --printer-dpi, --printer-model with its value; false with a message
+// One of --printer, --printer-dpi, --printer-model, --paper with its value; false with a message
 // in error for a bad value.
 bool ParsePrinterOption(std::string_view name, const std::string& value, PrinterOptions& options, std::string& error);
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "host/common/window_geometry.h"
+#include "host/common/window_title.h"
 #include "host/sdl/quiet_stderr.h"
 
 namespace kestrand::host {
@@ -59,6 +62,20 @@ bool GraphicsCardPresent() {
   return std::filesystem::exists("/dev/nvidia0", error);
 }
 
+// The size of a window neither full screen nor maximised, for the next start; the position
+// only under X11, since Wayland tells a program nothing of where its window is.
+void KeepGeometry(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
+  WindowGeometry geometry;
+  SDL_GetWindowSize(window, &geometry.width, &geometry.height);
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    geometry.x = x, geometry.y = y;
+  }
+  WriteWindowGeometry(WindowGeometryFile(), geometry);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   if (GraphicsCardPresent()) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -88,8 +105,11 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
     return nullptr;
   }
   std::unique_ptr<Display> display(new Display);
-  const SDL_Point size = InitialWindowSize();
-  display->window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  const std::optional<WindowGeometry> kept = ReadWindowGeometry(WindowGeometryFile());
+  const SDL_Point size = kept ? SDL_Point{kept->width, kept->height} : InitialWindowSize();
+  const int x = kept && kept->x ? *kept->x : int(SDL_WINDOWPOS_CENTERED);
+  const int y = kept && kept->y ? *kept->y : int(SDL_WINDOWPOS_CENTERED);
+  display->window_ = SDL_CreateWindow(WindowTitle({}, false).c_str(), x, y, size.x, size.y,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!display->window_) {
     error = SDL_GetError();
@@ -111,6 +131,7 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
 }
 
 Display::~Display() {
+  if (window_) KeepGeometry(window_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);

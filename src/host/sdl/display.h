@@ -13,9 +13,6 @@
 
 namespace kestrand::host {
 
-// The window's title while it has nothing to tell.
-inline constexpr const char* kWindowTitle = "Kestrand";
-
 // The desktop window: the 640 x 350 picture scaled nearest-neighbour to 4:3 inside the
 // resizable window, black bars around it. The scaling is ours, not the renderer's, so
 // that it is exactly the arithmetic that maps the mouse back onto the picture.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 #include <mutex>
+#include <vector>
 
 #include "host/common/end_signals.h"
 
@@ -52,31 +53,43 @@ void CloseTheBox() {
 
 }  // namespace
 
-bool AskQuitAnyway(SDL_Window* window) {
+CloseAnswer AskBeforeClosing(SDL_Window* window, bool drawing_named) {
   static std::once_flag bound;
   std::call_once(bound, [] { pthread_atfork(nullptr, nullptr, BoundToTheProgram); });
   g_program = getpid();
   std::snprintf(g_children_list, sizeof g_children_list, "/proc/self/task/%d/children", int(gettid()));
-  const SDL_MessageBoxButtonData buttons[] = {
-      {0, 1, "Quit"},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
-  };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "Kestrand",
-                               "The drawing has unsaved changes. Quit anyway?", 2, buttons, nullptr};
-  int choice = 0;
+  const CloseQuestion question = QuestionBeforeClosing(drawing_named);
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  for (size_t i = 0; i < question.buttons.size(); ++i) {
+    const bool cancel = question.buttons[i].answer == CloseAnswer::Cancel;
+    const Uint32 flags = cancel ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0;
+    buttons.push_back({flags, int(i), question.buttons[i].label.c_str()});
+  }
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "Kestrand", question.text.c_str(), int(buttons.size()),
+                               buttons.data(), nullptr};
+  int choice = -1;
   EndSignals::set_listener(CloseTheBox);
   g_asking = 1;
   const int shown = EndSignals::ending() != 0 ? 0 : SDL_ShowMessageBox(&box, &choice);
   g_asking = 0;
   EndSignals::set_listener(nullptr);
-  if (EndSignals::ending() != 0) return false;  // the host ends the program next
+  if (EndSignals::ending() != 0) return CloseAnswer::Cancel;  // the host ends the program next
   if (shown != 0) {
     // Without the question the work would go unasked; keep running instead.
     std::cerr << "kestrand: cannot ask before closing (" << SDL_GetError()
               << "); save the drawing or leave it in the program first\n";
-    return false;
+    return CloseAnswer::Cancel;
   }
-  return choice == 1;
+  return choice >= 0 && size_t(choice) < question.buttons.size() ? question.buttons[choice].answer
+                                                                   : CloseAnswer::Cancel;
+}
+
+void TellSaveFailed(SDL_Window* window) {
+  std::cerr << "kestrand: the drawing could not be saved; the program goes on\n";
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrand",
+                           "The drawing could not be saved (a read-only file, or the disk is full or gone). "
+                           "The program goes on: save it with F3 under another name.",
+                           window);
 }
 
 }  // namespace kestrand::host

@@ -7,6 +7,7 @@
 #include "app/ending.h"
 #include "host/common/end_signals.h"
 #include "host/common/png_writer.h"
+#include "host/common/window_title.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
 #include "host/common/pointer_overlay.h"
@@ -91,13 +92,14 @@ void SdlHost::end_if_signalled() {
 
 void SdlHost::tell(const std::string& what) {
   if (!display_) return;
-  SDL_SetWindowTitle(display_->window(), (std::string(kWindowTitle) + ": " + what).c_str());
+  notice_ = what;
   notice_until_us_ = now_us() + kNoticeUs;
+  show_title();
 }
 
 void SdlHost::end_notice_if_due(uint64_t now) {
   if (!notice_until_us_ || now < *notice_until_us_) return;
-  SDL_SetWindowTitle(display_->window(), kWindowTitle);
+  notice_.clear();
   notice_until_us_.reset();
 }
 
@@ -108,6 +110,7 @@ void SdlHost::poll(platform::PollKind kind) {
   if (EndSignals::take_interrupt()) close_requested();
   bool events = drain_events();
   audio_->settle();
+  show_title();
   present_if_due(now_us());
   // A held release is let go within a few polls: no sleeping until then.
   if (!events && !held_release_ && ++idle_polls_ >= kBusyPolls) {
@@ -224,13 +227,26 @@ void SdlHost::move_pointer(int window_x, int window_y) {
 }
 
 void SdlHost::close_requested() {
-  const bool quit = !program_->unsaved_changes() || AskQuitAnyway(display_->window());
-  end_if_signalled();
+  bool quit = true;
+  if (program_->unsaved_changes()) {
+    const CloseAnswer answer = AskBeforeClosing(display_->window(), program_->drawing_named());
+    end_if_signalled();
+    // Only a drawing that is safely on the disk may go with the window.
+    quit = answer == CloseAnswer::Discard || (answer == CloseAnswer::Save && program_->save_drawing());
+    if (answer == CloseAnswer::Save && !quit) TellSaveFailed(display_->window());
+  }
   if (!quit) {
     picture_stale_ = true;
     return;
   }
   throw platform::PowerOff{0};
+}
+
+void SdlHost::show_title() {
+  const std::string title = WindowTitle(program_->drawing_name(), program_->unsaved_changes(), notice_);
+  if (title == title_) return;
+  title_ = title;
+  SDL_SetWindowTitle(display_->window(), title.c_str());
 }
 
 void SdlHost::take_screenshot() {

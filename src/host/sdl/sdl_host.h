@@ -61,6 +61,8 @@ class SdlHost final : public platform::Host {
   void end_if_signalled();
   void take_screenshot();
   void end_notice_if_due(uint64_t now);
+  // The title follows the drawing's name and its unsaved changes, or tells a notice.
+  void show_title();
   Shown wanted(uint64_t now) const;
   void present_if_due(uint64_t now);
   int wait_ms(uint64_t now, uint64_t longest_us) const;
@@ -75,11 +77,13 @@ class SdlHost final : public platform::Host {
   bool picture_stale_ = true;  // the window needs a new frame whatever the PC shows
   uint64_t last_present_us_ = 0;
   int idle_polls_ = 0;
+  std::string title_;
   bool suppress_text_ = false;
   std::optional<SDL_Event> held_release_;
   uint64_t press_us_ = 0;
   int mouse_polls_since_press_ = 0;
   std::optional<uint64_t> notice_until_us_;  // while the title tells something
+  std::string notice_;
 };
 
 }  // namespace kestrand::host

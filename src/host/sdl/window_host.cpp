@@ -4,10 +4,12 @@
 
 #include <iostream>
 
+#include "app/first_drawing.h"
 #include "app/kestrand.h"
 #include "host/common/drives.h"
 #include "host/common/end_signals.h"
 #include "host/common/outputs.h"
+#include "host/common/trash.h"
 #include "host/printer/make_printer.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
@@ -39,6 +41,7 @@ int RunWindow(const Options& options) {
   platform::Pc pc(host, options.hardware);
   pc.printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [&host] { host.outside_wait(); },
                                 [&host](const std::string& where) { host.tell("printed to " + where); }));
+  pc.discard = DesktopTrash();
   std::string error;
   if (!MapDrives(options, pc.dos, error)) {
     std::cerr << "kestrand: " << error << "\n";
@@ -54,6 +57,7 @@ int RunWindow(const Options& options) {
   }
   SpeakerAudio audio;
   Kestrand program(pc);
+  if (const auto& first = options.first_drawing) OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
   host.attach(pc, program, *display, audio);
   try {
     program.run();

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "drawfile/file_layout.h"
+#include "drawformat/file_layout.h"
 #include "platform/dos_names.h"
 
 namespace {
@@ -23,6 +23,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_dos_name(const char* host_n
 
 // Whether the bytes are a drawing file the program can load.
 extern "C" EMSCRIPTEN_KEEPALIVE int kestrand_is_drawing(const uint8_t* bytes, int size) {
-  static std::array<uint8_t, kestrand::drawfile::kImageBytes> scratch;
-  return kestrand::drawfile::ParseDrawingFile(std::span(bytes, size_t(size)), scratch).ok() ? 1 : 0;
+  static std::array<uint8_t, kestrand::drawformat::kImageBytes> scratch;
+  return kestrand::drawformat::ParseDrawingFile(std::span(bytes, size_t(size)), scratch).ok() ? 1 : 0;
 }

@@ -1,4 +1,4 @@
-#include "drawfile/run_coding.h"
+#include "drawformat/run_coding.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 
 namespace {
 
@@ -205,4 +205,4 @@ DecodeFault DecodeRuns(std::span<const uint8_t> coded, std::span<uint8_t> out) {
   }
 }
 
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

@@ -1,10 +1,10 @@
-#include "drawfile/file_layout.h"
+#include "drawformat/file_layout.h"
 
 #include <algorithm>
 
-#include "drawfile/run_coding.h"
+#include "drawformat/run_coding.h"
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 
 namespace {
 
@@ -83,4 +83,4 @@ ParsedDrawing ParseDrawingFile(std::span<const uint8_t> file, Image image) {
   return {FileFault::None, scale};
 }
 
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

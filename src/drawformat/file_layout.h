@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "drawfile/image_block.h"
+#include "drawformat/image_block.h"
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 
 // A drawing file: "KT2", N (16-bit little-endian), N coded bytes, the scale field, the name
 // field; N + 18 bytes in all.
@@ -61,4 +61,4 @@ struct ParsedDrawing {
 // scratch image and keep the drawing until this succeeds.
 ParsedDrawing ParseDrawingFile(std::span<const uint8_t> file, Image image);
 
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

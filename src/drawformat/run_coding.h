@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 
 // The longest coded form of n bytes: every block holds at least 254 input bytes per link
 // byte except the first, so n + n / 254 + 1 is never exceeded (26826 for the image).
@@ -30,4 +30,4 @@ enum class DecodeFault {
 // unspecified.
 DecodeFault DecodeRuns(std::span<const uint8_t> coded, std::span<uint8_t> out);
 
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

@@ -1,6 +1,5 @@
 #include "host/pages/page_writers.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <png.h>
 
@@ -14,17 +13,7 @@ namespace kestrand::host {
 
 namespace {
 
-constexpr double kPointsPerInch = 72;
 constexpr double kMetresPerInch = 0.0254;
-
-cairo_status_t WriteToFd(void* closure, const unsigned char* data, unsigned int length) {
-  return WriteAll(*static_cast<int*>(closure), data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 void WriteToPng(png_structp png, png_bytep data, png_size_t length) {
   if (!WriteAll(*static_cast<int*>(png_get_io_ptr(png)), data, length)) png_error(png, "write failed");
@@ -71,28 +60,8 @@ bool EncodeGrey(int fd, cairo_surface_t* ink, int dpi, png_bytep row) {
 
 }  // namespace
 
-bool EncodePdfPages(const std::vector<PrintedPage>& pages, int fd) {
-  Surface surface(cairo_pdf_surface_create_for_stream(WriteToFd, &fd, kPageWidth * kPointsPerInch / kUnitsPerInch,
-                                                      kPageLength * kPointsPerInch / kUnitsPerInch));
-  // PDF 1.4 keeps every page object plain, which any viewer and print filter reads.
-  cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Kestrand");
-  for (const PrintedPage& page : pages) {
-    const Surface ink(PageInk(page, kPdfDpi));
-    if (!ink) return false;
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, kPointsPerInch / kPdfDpi, kPointsPerInch / kPdfDpi);
-    cairo_set_source_surface(cr, ink.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_show_page(surface.get());
-  }
-  cairo_surface_finish(surface.get());
-  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
-}
-
 bool EncodePngPage(const PrintedPage& page, int dpi, int fd) {
-  const Surface ink(PageInk(page, dpi));
+  const InkSurface ink(PageInk(page, dpi));
   if (!ink) return false;
   return WriteGreyPng(ink.get(), dpi, fd);
 }

@@ -1,10 +1,10 @@
-#include "drawfile/file_bytes.h"
+#include "drawformat/file_bytes.h"
 
 #include <cstdint>
 
-#include "drawfile/file_layout.h"
+#include "drawformat/file_layout.h"
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 
 namespace {
 
@@ -47,4 +47,4 @@ DosResult<std::vector<uint8_t>> ReadDrawingBytes(platform::Dos& dos, const std::
   return {std::move(bytes), DosError::None};
 }
 
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

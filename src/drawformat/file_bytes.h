@@ -5,7 +5,7 @@
 
 #include "platform/dos.h"
 
-namespace kestrand::drawfile {
+namespace kestrand::drawformat {
 
 // The bytes the reader needs from a drawing file through DOS. A file longer than any
 // drawing file can be is read as its first 5 + 32767 bytes (all N can reach) followed by
@@ -13,4 +13,4 @@ namespace kestrand::drawfile {
 // no more memory than a drawing.
 platform::DosResult<std::vector<uint8_t>> ReadDrawingBytes(platform::Dos& dos, const std::string& path);
 
-}  // namespace kestrand::drawfile
+}  // namespace kestrand::drawformat

@@ -1,0 +1,12 @@
+#include "drawfile/delete_drawing.h"
+
+namespace kestrand::drawfile {
+
+platform::DosError DeleteDrawingFile(platform::Pc& pc, const std::string& name) {
+  if (pc.discard && pc.dos.attributes(name).ok()) {
+    if (const auto host = pc.dos.host_path(name); host && pc.discard(*host)) return platform::DosError::None;
+  }
+  return pc.dos.remove(name);
+}
+
+}  // namespace kestrand::drawfile

@@ -1,0 +1,20 @@
+#pragma once
+#include "config/config_access.h"
+#include "drawing/drawing.h"
+#include "platform/pc.h"
+
+namespace kestrand {
+
+// What the editor works with: the machine, the drawing, and what the run keeps beside
+// them: the printer codes to print with and whether the printer was used, for QUIT.
+struct EditorSession {
+  platform::Pc& pc;
+  Drawing& drawing;
+  const ConfigStore& config;
+  bool& PrinterUsed;
+  // Display page 1 still holds the help page from an earlier F1 (`HelpPageDrawn`). Every
+  // editing starts after a mode set, which wipes it.
+  bool help_page_drawn = false;
+};
+
+}  // namespace kestrand

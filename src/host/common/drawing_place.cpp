@@ -1,0 +1,55 @@
+#include "host/common/drawing_place.h"
+
+#include "host/common/printable.h"
+#include "platform/dos_names.h"
+
+namespace kestrand::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The DOS name of each component, or the first one DOS cannot hold.
+std::optional<std::string> DosFolder(const fs::path& relative, std::string& refused) {
+  std::string folder;
+  for (const fs::path& part : relative) {
+    const auto name = platform::dos_names::from_host(part.string());
+    if (!name) {
+      refused = part.string();
+      return std::nullopt;
+    }
+    folder += "\\" + *name;
+  }
+  return folder.empty() ? std::string("\\") : folder;
+}
+
+}  // namespace
+
+std::optional<DrawingPlace> PlaceDrawing(const fs::path& file, const std::optional<fs::path>& given_c,
+                                         std::string& error) {
+  std::error_code failure;
+  const fs::path absolute = fs::weakly_canonical(fs::absolute(file, failure), failure);
+  const std::string base = absolute.filename().string();
+  const auto name = platform::dos_names::from_host(base);
+  if (failure || !name) {
+    error = "DOS cannot hold the name " + Quoted(base) +
+            " (at most 8 characters, a dot and 3 more, without blanks); copy it under a shorter name";
+    return std::nullopt;
+  }
+  if (!given_c) return DrawingPlace{absolute.parent_path(), "\\", *name};
+  const fs::path drive = fs::weakly_canonical(fs::absolute(*given_c, failure), failure);
+  const fs::path relative = absolute.parent_path().lexically_relative(drive);
+  if (failure || relative.empty() || *relative.begin() == "..") {
+    error = Quoted(file.string()) + " is not on drive C: " + Quoted(given_c->string());
+    return std::nullopt;
+  }
+  std::string refused;
+  const auto folder = DosFolder(relative == "." ? fs::path() : relative, refused);
+  if (!folder) {
+    error = "DOS cannot hold the folder name " + Quoted(refused) + " on the way to " + Quoted(file.string());
+    return std::nullopt;
+  }
+  return DrawingPlace{{}, *folder, *name};
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kestrand::host {
+
+// Where a drawing named on the host's command line lies under DOS.
+struct DrawingPlace {
+  std::filesystem::path drive_c;  // the folder drive C must be; empty when a given C holds it
+  std::string folder;             // the DOS folder on C, "\SUB" or "\"
+  std::string name;               // its DOS name, upper case
+};
+
+// The place of file: on the drive C given (when given and holding it), else in its own
+// folder as drive C. Nothing, with a message, for a name DOS could not hold (longer than
+// 8.3, several dots, a character DOS refuses) or a file outside a given drive C.
+std::optional<DrawingPlace> PlaceDrawing(const std::filesystem::path& file,
+                                         const std::optional<std::filesystem::path>& given_c, std::string& error);
+
+}  // namespace kestrand::host

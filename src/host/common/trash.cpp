@@ -1,0 +1,97 @@
+#include "host/common/trash.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "host/common/xdg_folders.h"
+#include "host/printer/file_output.h"
+
+namespace kestrand::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMostNames = 1000;
+
+// Path= of a .trashinfo: the absolute path, bytes outside the unreserved set escaped.
+std::string EscapedPath(const std::string& path) {
+  std::string out;
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || std::string_view("/-_.~").find(char(c)) != std::string_view::npos) {
+      out += char(c);
+    } else {
+      char escape[4];
+      std::snprintf(escape, sizeof escape, "%%%02X", c);
+      out += escape;
+    }
+  }
+  return out;
+}
+
+std::string LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  return text;
+}
+
+bool SameFileSystem(const fs::path& a, const fs::path& b) {
+  struct stat one {}, two {};
+  return ::stat(a.c_str(), &one) == 0 && ::stat(b.c_str(), &two) == 0 && one.st_dev == two.st_dev;
+}
+
+// A folder of the trash, made private as the layout asks.
+bool MakeFolder(const fs::path& folder) {
+  std::error_code failure;
+  if (fs::is_directory(folder, failure)) return true;
+  fs::create_directories(folder, failure);
+  if (failure) return false;
+  ::chmod(folder.c_str(), 0700);
+  return true;
+}
+
+}  // namespace
+
+bool MoveToTrash(const fs::path& file, const fs::path& trash) {
+  std::error_code failure;
+  const fs::path absolute = fs::absolute(file, failure);
+  if (failure || !MakeFolder(trash / "files") || !MakeFolder(trash / "info")) return false;
+  // A rename is the only move that cannot lose the file halfway; across file systems it
+  // fails, and DOS's delete is what the user gets instead.
+  if (!SameFileSystem(absolute.parent_path(), trash / "files")) return false;
+  const std::string info = "[Trash Info]\nPath=" + EscapedPath(absolute.string()) + "\nDeletionDate=" + LocalNow() + "\n";
+  const std::string base = absolute.filename().string();
+  for (int n = 1; n <= kMostNames; ++n) {
+    const std::string name = n == 1 ? base : base + "." + std::to_string(n);
+    const fs::path info_file = trash / "info" / (name + ".trashinfo");
+    // The .trashinfo made with O_EXCL claims the name against every other program.
+    const int fd = ::open(info_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, info.data(), info.size());
+    const bool closed = ::close(fd) == 0;
+    const fs::path target = trash / "files" / name;
+    if (written && closed && !fs::exists(target, failure) && ::rename(absolute.c_str(), target.c_str()) == 0) {
+      return true;
+    }
+    ::unlink(info_file.c_str());
+    if (!written || !closed) return false;
+  }
+  return false;
+}
+
+platform::Discard DesktopTrash() {
+  return [trash = DataHome(ProcessEnvironment()) / "Trash"](const fs::path& file) { return MoveToTrash(file, trash); };
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,97 @@
+#include "host/convert/thumbnail.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "drawformat/file_layout.h"
+#include "host/printer/file_output.h"
+#include "platform/video.h"
+
+namespace kestrand::host {
+
+namespace {
+
+// Larger than any drawing file; a file manager may hand over anything.
+constexpr std::streamoff kLargestFile = 1 << 20;
+// Ink is spread thin when many pixels make one: a line covering a third of a thumbnail
+// pixel shows black, so a drawing's lines survive the reduction.
+constexpr double kInkGain = 3;
+constexpr int kRows = platform::kScreenHeightPx, kColumns = platform::kScreenWidthPx;
+
+void WriteToPng(png_structp png, png_bytep data, png_size_t length) {
+  if (!WriteAll(*static_cast<int*>(png_get_io_ptr(png)), data, length)) png_error(png, "write failed");
+}
+
+void NothingToFlush(png_structp) {}
+
+// libpng reports errors by longjmp, so nothing here may need a destructor.
+bool EncodeGrey(int fd, const GreyPicture& picture) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &fd, WriteToPng, NothingToFlush);
+  png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < picture.height; ++y) {
+    png_write_row(png, const_cast<png_bytep>(&picture.pixels[size_t(y) * picture.width]));
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// Whether a screen pixel is drawn: the image holds rows 1 to 334 of the drawing plane.
+bool Inked(const std::vector<uint8_t>& image, int x, int y) {
+  const int row = y - int(drawformat::kImageOffset / platform::kBytesPerRow);
+  if (row < 0 || size_t(row + 1) * platform::kBytesPerRow > image.size()) return false;
+  return (image[size_t(row) * platform::kBytesPerRow + x / 8] >> (7 - x % 8)) & 1;
+}
+
+}  // namespace
+
+std::optional<GreyPicture> DrawingThumbnail(const std::vector<uint8_t>& file, int size) {
+  std::vector<uint8_t> image(drawformat::kImageBytes);
+  if (!drawformat::ParseDrawingFile(file, drawformat::Image(image.data(), drawformat::kImageBytes)).ok()) return std::nullopt;
+  GreyPicture picture;
+  picture.width = size;
+  picture.height = std::max(1, static_cast<int>(std::lround(size * 3.0 / 4)));
+  picture.pixels.resize(size_t(picture.width) * picture.height);
+  // Each thumbnail pixel takes the share of inked screen pixels under it.
+  for (int ty = 0; ty < picture.height; ++ty) {
+    const int y0 = ty * kRows / picture.height, y1 = std::max(y0 + 1, (ty + 1) * kRows / picture.height);
+    for (int tx = 0; tx < picture.width; ++tx) {
+      const int x0 = tx * kColumns / picture.width, x1 = std::max(x0 + 1, (tx + 1) * kColumns / picture.width);
+      int inked = 0;
+      for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) inked += Inked(image, x, y);
+      }
+      const double ink = std::min(1.0, kInkGain * inked / double((y1 - y0) * (x1 - x0)));
+      picture.pixels[size_t(ty) * picture.width + tx] = static_cast<uint8_t>(std::lround(255 * (1 - ink)));
+    }
+  }
+  return picture;
+}
+
+std::string WriteThumbnail(const std::filesystem::path& drawing, const std::filesystem::path& png, int size) {
+  std::ifstream in(drawing, std::ios::binary | std::ios::ate);
+  if (!in) return "cannot be read";
+  if (in.tellg() > kLargestFile) return "is not a Kestrand drawing (too long)";
+  in.seekg(0);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto picture = DrawingThumbnail(bytes, size);
+  if (!picture) return "is not a Kestrand drawing";
+  if (!ReplaceFile(png, [&](int fd) { return EncodeGrey(fd, *picture); })) return "cannot write the thumbnail";
+  return {};
+}
+
+}  // namespace kestrand::host

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <optional>
+
+#include "app/kestrand.h"
+#include "host/common/close_question.h"
+#include "host/common/window_title.h"
+#include "support/script_run.h"
+
+namespace kestrand::testing {
+namespace {
+
+const std::string kDrawALine = "key Right\nkey L\n";
+
+// The program after the script, kept to ask what a window host would ask it on closing.
+// The program is made last so that it goes before the PC it refers to.
+struct Closing {
+  TempFolder drive;
+  host::ScriptRun machine;  // the PC the program runs on
+  std::optional<Kestrand> program;
+  void run(const std::string& script) {
+    machine = RunOnDrive(drive, script, [&](platform::Pc& pc) {
+      program.emplace(pc);
+      program->run();
+    });
+  }
+};
+
+TEST(ClosingSave, ANamedDrawingIsSavedUnderItsNameAsF2WouldAndThenCountsAsSaved) {
+  Closing closing;
+  closing.run(NewDrawingKeys() + "key F3\ntype room\nkey Enter\n" + kDrawALine);
+  Kestrand& program = *closing.program;
+  EXPECT_EQ(program.drawing_name(), "ROOM.KTR");
+  ASSERT_TRUE(program.unsaved_changes());
+  ASSERT_TRUE(program.drawing_named());
+  const std::string before = closing.drive.read("ROOM.KTR");
+  ASSERT_TRUE(program.save_drawing());
+  EXPECT_FALSE(program.unsaved_changes());
+
+  // The same bytes as F2 at that point leaves.
+  Closing by_key;
+  by_key.run(NewDrawingKeys() + "key F3\ntype room\nkey Enter\n" + kDrawALine + "key F2\n");
+  EXPECT_NE(closing.drive.read("ROOM.KTR"), before);
+  EXPECT_EQ(closing.drive.read("ROOM.KTR"), by_key.drive.read("ROOM.KTR"));
+}
+
+TEST(ClosingSave, NeverSavedOrReadOnlyDrawingsAreNotSavedAndStayUnsaved) {
+  Closing fresh;
+  fresh.run(NewDrawingKeys() + kDrawALine);
+  EXPECT_FALSE(fresh.program->drawing_named());
+  EXPECT_FALSE(fresh.program->save_drawing());
+  EXPECT_TRUE(fresh.program->unsaved_changes());
+
+  Closing locked;
+  locked.run(NewDrawingKeys() + "key F3\ntype room\nkey Enter\n" + kDrawALine);
+  ::chmod((locked.drive / "ROOM.KTR").c_str(), 0444);
+  const std::string before = locked.drive.read("ROOM.KTR");
+  EXPECT_FALSE(locked.program->save_drawing());
+  EXPECT_TRUE(locked.program->unsaved_changes());
+  EXPECT_EQ(locked.drive.read("ROOM.KTR"), before);
+
+  // On the opening menu there is no drawing to name or save.
+  Closing menu;
+  menu.run("");
+  EXPECT_EQ(menu.program->drawing_name(), "");
+  EXPECT_FALSE(menu.program->save_drawing());
+}
+
+TEST(ClosingQuestion, OffersSaveOnlyForANamedDrawingAndTheTitleFollowsTheDrawing) {
+  const auto named = host::QuestionBeforeClosing(true);
+  const auto unnamed = host::QuestionBeforeClosing(false);
+  EXPECT_EQ(named.text, "The drawing has unsaved changes.");
+  ASSERT_EQ(named.buttons.size(), 3u);
+  EXPECT_EQ(named.buttons[0].answer, host::CloseAnswer::Save);
+  ASSERT_EQ(unnamed.buttons.size(), 2u);
+  EXPECT_THAT(unnamed.text, ::testing::HasSubstr("F3"));
+  for (const auto& button : unnamed.buttons) EXPECT_NE(button.answer, host::CloseAnswer::Save);
+
+  EXPECT_EQ(host::WindowTitle("", false), "Kestrand");
+  EXPECT_EQ(host::WindowTitle("ROOM.KTR", true), "ROOM.KTR * - Kestrand");
+  EXPECT_EQ(host::WindowTitle("ROOM.KTR", false), "ROOM.KTR - Kestrand");
+  EXPECT_EQ(host::WindowTitle("ROOM.KTR", true, "printed to kestrand-print-0001.pdf"),
+            "Kestrand: printed to kestrand-print-0001.pdf");
+}
+
+}  // namespace
+}  // namespace kestrand::testing
