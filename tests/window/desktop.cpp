@@ -74,7 +74,7 @@ pid_t LockHolder(const fs::path& lock) {
 }  // namespace
 
 VirtualDesktop::VirtualDesktop() : folder_(FreshFolder("xvfb")) {
-  for (int number = 90; number <= 99; ++number) {
+  for (int number = kFirstDisplay; number <= kLastDisplay; ++number) {
     const std::string name = ":" + std::to_string(number);
     const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
     const fs::path lock = "/tmp/.X" + std::to_string(number) + "-lock";

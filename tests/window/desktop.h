@@ -39,7 +39,11 @@ class Child {
 
 class VirtualDesktop {
  public:
-  // Takes the first free display from :90 to :99; display() is empty when none started.
+  // Room for every window test of several test runs side by side.
+  static constexpr int kFirstDisplay = 90;
+  static constexpr int kLastDisplay = 189;
+
+  // Takes the first free display of that range; display() is empty when none started.
   VirtualDesktop();
   ~VirtualDesktop();
   const std::string& display() const { return display_; }

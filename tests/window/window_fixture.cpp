@@ -31,7 +31,7 @@ bool AllBlack(const Grab& grab) {
 void WindowFixture::SetUp() {
   if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb, xdotool)";
   desktop.emplace();
-  ASSERT_FALSE(desktop->display().empty()) << "no free X display from :90 to :99";
+  ASSERT_FALSE(desktop->display().empty()) << "no free X display from :90 to :189";
   folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   if (with_window_manager) {
     if (!Installed("openbox")) GTEST_SKIP() << "needs a window manager (Debian package openbox)";
