@@ -1,4 +1,5 @@
-# Thin wrapper over CMake so that a new machine needs only `make run` or `make test`.
+# Thin wrapper over CMake so that a new machine needs only `make run` or `make check`;
+# `make test` is the fast loop while working.
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
@@ -23,35 +24,52 @@ WEB_ENV = NODE_PATH=$(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/pa
 # Where make install puts the program; DESTDIR, when set, is put before it as for any package.
 PREFIX ?= /usr/local
 
-.PHONY: deps build run test release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench install deb
+.PHONY: deps test-deps program run build test check all-tests release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench install deb
 
 deps:
 	@tools/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+test-deps:
+	@tools/install-deps.sh --tests
 
-run: build
+# The program and its window module only: no test programs, and no test libraries needed.
+program: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target kestrand
+
+run: program
 	$(BUILD)/kestrand
 
+build: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON $(CMAKE_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The fast loop: every test but those of a real window (and of the page, make web-test).
 test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude window
+
+# Everything CI runs, one step after the other, warnings failing the builds (the option
+# stays in the build folders' caches, so the fast loop keeps it). A new step is a target
+# of its own added to CHECK_STEPS.
+CHECK_STEPS = all-tests web-test release-build sanitize fuzz
+check:
+	@set -e; for step in $(CHECK_STEPS); do $(MAKE) $$step CMAKE_OPTIONS=-DKESTRAND_WERROR=ON; done
+
+all-tests: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) web-test
-	$(MAKE) release-build
-	$(MAKE) sanitize
-	$(MAKE) fuzz
 
 # Release optimises harder than the everyday build and has broken where that one did not,
 # so it is built once as well; its tests would only repeat the ones above.
-release-build: deps
-	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release
+# GCC 12 at -O3 reports overlaps, bounds and unset members inside the standard library's
+# own code, the false alarms that release is known for, so warnings do not fail this build.
+release-build: test-deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKESTRAND_WERROR=OFF
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
 # The whole test suite again, window tests and the soak included, on a build with the
 # address and undefined-behaviour checks.
-sanitize-build: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAND_SANITIZE=ON
+sanitize-build: test-deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAND_SANITIZE=ON $(CMAKE_OPTIONS)
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 sanitize: sanitize-build
@@ -64,8 +82,9 @@ soak: sanitize-build
 
 # Each fuzz/<name>_fuzz.cpp runs a fixed number of inputs from fuzz/corpus/<name>/; any
 # crash fails. New inputs it finds go to a scratch folder, so the seed corpus stays as it is.
-fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKESTRAND_FUZZ=ON
+fuzz: test-deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKESTRAND_FUZZ=ON \
+	  -DBUILD_TESTING=OFF $(CMAKE_OPTIONS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
 	@set -e; for target in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
 	  name=$$(basename $$target _fuzz); scratch=$(FUZZ_BUILD)/found/$$name; \
@@ -74,11 +93,12 @@ fuzz: deps
 	    || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
 	done
 
-install: build
+# The program and its modules are all that is installed, so no test is built for it.
+install: program
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # kestrand_VERSION_ARCH.deb in the build folder, its dependencies read from what it links.
-deb: build
+deb: program
 	cd $(BUILD) && cpack -G DEB
 
 bench: build

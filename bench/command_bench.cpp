@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/headless/session.h"
+#include "support/script_run.h"
 
 namespace kestrand::bench {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A new drawing six feet wide: a foot is about 107 pixels across and 76 down.
-const std::string kNewDrawing = "key N\ntype 6\nkey Enter\nkey F\nkey a\n";
+const std::string kNewDrawing = testing::NewDrawingKeys(6);
 // A closed box about 107 x 101 pixels from the centre, the cursor then inside it.
 const std::string kRoom = "key Right\nkey Down\nkey 2\nkey 2\nkey 2\nkey 2\nkey B\nkey 7\nkey 7\nkey 7\n";
 constexpr int kRepeats = 200;

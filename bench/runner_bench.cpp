@@ -10,7 +10,7 @@
 namespace kestrand::host {
 namespace {
 
-const std::string kEditor = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\n";
+const std::string kEditor = testing::NewDrawingKeys();
 
 // Drags that hold the button through ten minutes with a key typed in the middle.
 std::string HeldDrags() {

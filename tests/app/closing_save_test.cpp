@@ -13,7 +13,6 @@
 namespace kestrand::testing {
 namespace {
 
-const std::string kNewDrawing = "key N\ntype 16\nkey Enter\nkey F\nkey Space\n";
 const std::string kDrawALine = "key Right\nkey L\n";
 
 // The program after the script, kept to ask what a window host would ask it on closing.
@@ -32,7 +31,7 @@ struct Closing {
 
 TEST(ClosingSave, ANamedDrawingIsSavedUnderItsNameAsF2WouldAndThenCountsAsSaved) {
   Closing closing;
-  closing.run(kNewDrawing + "key F3\ntype room\nkey Enter\n" + kDrawALine);
+  closing.run(NewDrawingKeys() + "key F3\ntype room\nkey Enter\n" + kDrawALine);
   Kestrand& program = *closing.program;
   EXPECT_EQ(program.drawing_name(), "ROOM.KTR");
   ASSERT_TRUE(program.unsaved_changes());
@@ -43,20 +42,20 @@ TEST(ClosingSave, ANamedDrawingIsSavedUnderItsNameAsF2WouldAndThenCountsAsSaved)
 
   // The same bytes as F2 at that point leaves.
   Closing by_key;
-  by_key.run(kNewDrawing + "key F3\ntype room\nkey Enter\n" + kDrawALine + "key F2\n");
+  by_key.run(NewDrawingKeys() + "key F3\ntype room\nkey Enter\n" + kDrawALine + "key F2\n");
   EXPECT_NE(closing.drive.read("ROOM.KTR"), before);
   EXPECT_EQ(closing.drive.read("ROOM.KTR"), by_key.drive.read("ROOM.KTR"));
 }
 
 TEST(ClosingSave, NeverSavedOrReadOnlyDrawingsAreNotSavedAndStayUnsaved) {
   Closing fresh;
-  fresh.run(kNewDrawing + kDrawALine);
+  fresh.run(NewDrawingKeys() + kDrawALine);
   EXPECT_FALSE(fresh.program->drawing_named());
   EXPECT_FALSE(fresh.program->save_drawing());
   EXPECT_TRUE(fresh.program->unsaved_changes());
 
   Closing locked;
-  locked.run(kNewDrawing + "key F3\ntype room\nkey Enter\n" + kDrawALine);
+  locked.run(NewDrawingKeys() + "key F3\ntype room\nkey Enter\n" + kDrawALine);
   ::chmod((locked.drive / "ROOM.KTR").c_str(), 0444);
   const std::string before = locked.drive.read("ROOM.KTR");
   EXPECT_FALSE(locked.program->save_drawing());

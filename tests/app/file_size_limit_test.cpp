@@ -10,6 +10,7 @@
 #include <set>
 
 #include "support/kestrand_process.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 
 namespace kestrand::testing {
@@ -17,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kChanged = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey Right\nkey L\n";
+const std::string kChanged = NewDrawingKeys() + "key Right\nkey L\n";
 
 std::set<std::string> Listing(const std::filesystem::path& folder) {
   std::set<std::string> names;

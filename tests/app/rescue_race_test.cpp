@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 
 namespace kestrand::testing {
@@ -21,7 +22,7 @@ namespace {
 // A drawing with a line in it, not saved; a screenshot to say the run has got that far;
 // then long enough at work that both programs are still busy when the end comes.
 std::string BusyScript(const std::filesystem::path& shot) {
-  std::string script = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey L\nshot " + shot.string() + "\n";
+  std::string script = NewDrawingKeys() + "key L\nshot " + shot.string() + "\n";
   // A fill of the whole drawing and its undo: real work for each short line.
   for (int i = 0; i < 60'000; ++i) script += "key Alt-1\nkey Backspace\n";
   return script;
@@ -72,7 +73,7 @@ TEST(RescueRace, TwoProgramsEndedTogetherNeverShareACopy) {
       named.insert(found[1]);
     }
     EXPECT_EQ(named.size(), 2u);
-    for (const std::string& name : {"RESCUE01.KTR", "RESCUE02.KTR"}) EXPECT_EQ(drive.read(name).substr(0, 3), "KT2");
+    for (const char* name : {"RESCUE01.KTR", "RESCUE02.KTR"}) EXPECT_EQ(drive.read(name).substr(0, 3), "KT2");
   }
 }
 

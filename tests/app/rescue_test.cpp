@@ -22,7 +22,7 @@ namespace {
 using ::testing::HasSubstr;
 
 // A 16-foot drawing with one line in it, not saved.
-const std::string kChanged = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey Right\nkey L\n";
+const std::string kChanged = NewDrawingKeys() + "key Right\nkey L\n";
 
 std::array<uint8_t, drawformat::kImageBytes> DrawingOf(platform::Video& video) {
   std::array<uint8_t, drawformat::kImageBytes> image{};
@@ -83,7 +83,7 @@ TEST(RescueCopy, AnInterruptOrASignalOnTheLastLineStillWritesTheCopy) {
 }
 
 TEST(RescueCopy, WithNothingToLoseTheRunEndsAtOnceAndWritesNothing) {
-  for (const std::string before : {"", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\n"}) {
+  for (const std::string& before : {std::string(), NewDrawingKeys()}) {
     TempFolder drive;
     const host::ScriptRun run = RunOnDrive(drive, before + "signal term\nkey N\n");
     EXPECT_EQ(run.exit_code, 143);

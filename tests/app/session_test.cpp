@@ -16,7 +16,7 @@ namespace {
 using testing::PlaneBit;
 using testing::TextRow;
 
-const std::string kNewSixteenFootDrawing = "key N\ntype 16\nkey Enter\nkey F\nkey a\n";
+const std::string kNewSixteenFootDrawing = testing::NewDrawingKeys();
 
 // The pixels of a line drawn from `from` to `to` (from.x < to.x, x the longer axis) with
 // a pattern, each minor coordinate the nearest to the ideal line.

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "devices/dos_fixture.h"
+#include "support/temp_drive.h"
 
 namespace kestrand::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-using DosFiles = testing::DosTest;
+using DosFiles = testing::TempDrive;
 
 TEST_F(DosFiles, CreateWriteSeekReadAndRemoveAFile) {
   const auto handle = dos.create("draw.ktr");

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "devices/dos_fixture.h"
+#include "support/temp_drive.h"
 
 namespace kestrand::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DosPaths : testing::DosTest {
+struct DosPaths : testing::TempDrive {
   void SetUp() override {
-    DosTest::SetUp();
+    TempDrive::SetUp();
     put(c / "TOP.KTR", "top");
     put(c / "Work" / "Plan.ktr", "work plan");
     put(d / "DATA.KTR", "d data");

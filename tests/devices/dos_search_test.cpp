@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "devices/dos_fixture.h"
+#include "support/temp_drive.h"
 #include "platform/dos_names.h"
 
 namespace kestrand::platform {
@@ -11,9 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DosSearch : testing::DosTest {
+struct DosSearch : testing::TempDrive {
   void SetUp() override {
-    DosTest::SetUp();
+    TempDrive::SetUp();
     for (const char* name : {"plan.ktr", "HOUSE.KTR", "Notes.txt", "README", "long name.ktr",
                              "toolongname.ktr", "a.b.ktr", "plan.ktrx", "\xC3\xA9t\xC3\xA9.ktr", ".hidden",
                              "A+B.KTR", "trail."}) {
@@ -110,8 +110,8 @@ TEST(DosLookup, TheSpellingDosWritesWinsThenByteOrderAndOnlyWhatDosCanSee) {
     fs::remove_all(base);
     fs::create_directories(base / "c");
     fs::create_directories(base / "out");
-    testing::DosTest::put(base / "out" / "X.KTR", "outside");
-    for (const char* name : k.regular) testing::DosTest::put(base / "c" / name, name);
+    testing::TempDrive::put(base / "out" / "X.KTR", "outside");
+    for (const char* name : k.regular) testing::TempDrive::put(base / "c" / name, name);
     const std::string other = k.other == nullptr ? "" : k.other;
     if (other == "fifo") ::mkfifo((base / "c" / "X.KTR").c_str(), 0644);
     if (other == "dangling") fs::create_symlink(base / "nowhere", base / "c" / "X.KTR");

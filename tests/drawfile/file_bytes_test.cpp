@@ -4,7 +4,7 @@
 
 #include "drawformat/file_layout.h"
 #include "drawfile/images.h"
-#include "drawfile/temp_drive.h"
+#include "support/temp_drive.h"
 
 namespace kestrand::drawformat {
 namespace {

@@ -17,7 +17,7 @@ namespace kestrand::testing {
 // A 16-foot drawing: 192 inches over 639 pixel steps, so 213 pixels make 64 inches.
 // Start point and cursor begin at pixel (320, 174).
 inline std::string InEditor(const std::string& steps) {
-  return "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\n" + steps;
+  return NewDrawingKeys() + steps;
 }
 
 inline std::string At(int x, int y) { return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\n"; }

@@ -114,7 +114,7 @@ TEST(TextInsert, AFullLengthTextPlacesOnlyTheTextsColours) {
   TempFolder drive;
   const std::string text(45, 'H');
   const host::ScriptRun run = RunOnDrive(
-      drive, "key N\ntype 999\nkey Enter\nkey F\nkey Space\nwait 100\n" + LeftPressAt(630, 330) +
+      drive, NewDrawingKeys(999) + LeftPressAt(630, 330) +
                  "key M\n" + LeftPressAt(0, 100) + "key T\ntype " + text + "\nkey Enter\n");
   ASSERT_EQ(run.exit_code, 0) << run.message;
   const platform::Video& video = run.pc->video;

@@ -83,7 +83,9 @@ TEST(StampedPage, LaysTheInkOfTheStrokedPage) {
       ASSERT_GT(inked, 10000) << what;
       EXPECT_LT(worst, 128) << what;
       EXPECT_NEAR(stamped_ink / stroked_ink, 1.0, dpi < 150 ? 0.05 : 0.02) << what;
-      if (dpi >= 150) EXPECT_LE(apart, inked / 1000) << what;
+      if (dpi >= 150) {
+        EXPECT_LE(apart, inked / 1000) << what;
+      }
     }
   }
 }

@@ -12,7 +12,7 @@
 namespace kestrand::testing {
 
 // A new 16-foot drawing in the editor.
-inline const std::string kNewDrawing = "key N\ntype 16\nkey Enter\nkey F\nkey Space\n";
+inline const std::string kNewDrawing = NewDrawingKeys();
 
 inline std::string Row25(const host::ScriptRun& run) { return TextRow(run.pc->video, 25); }
 

@@ -17,6 +17,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
+using testing::NewDrawingKeys;
 using testing::TempFolder;
 
 Environment Variables(std::map<std::string, std::string> values) {
@@ -89,7 +90,7 @@ TEST(WindowGeometry, KeptAcrossStartsAndIgnoredWhenDamaged) {
 
 TEST(DesktopStart, DriveCIsTheKestrandFolderInTheDocumentsMadeIfMissing) {
   TempFolder home, launcher;
-  home.write("script.txt", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nkey F3\ntype room\nkey Enter\n");
+  home.write("script.txt", NewDrawingKeys() + "key F3\ntype room\nkey Enter\n");
   const std::string command = "cd '" + launcher.path().string() + "' && env HOME='" + home.path().string() +
                               "' XDG_CONFIG_HOME= '" KESTRAND_BINARY "' --desktop --headless --script '" +
                               (home / "script.txt").string() + "' 2>&1";

@@ -101,7 +101,7 @@ TEST(Executable, OpensThePageRendererOnlyForAPrintToAPage) {
   EXPECT_THAT(listed, ::testing::Not(HasSubstr("libSDL2")));
 
   TempFolder folder;
-  folder.write("print.txt", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nkey L\nkey F10\nkey P\n");
+  folder.write("print.txt", testing::NewDrawingKeys() + "key L\nkey F10\nkey P\n");
   const Outcome printed = Kestrand(folder, "--headless --script print.txt --printer out.pdf");
   EXPECT_EQ(printed.status, 0) << printed.output;
   EXPECT_EQ(folder.read("out.pdf").substr(0, 5), "%PDF-");
@@ -165,7 +165,7 @@ TEST(Executable, ABadLineIsShownPrintableAndShort) {
 
 TEST(Executable, EndedBySigtermTheRunnerSaysWhereTheRescueCopyIs) {
   TempFolder folder;
-  folder.write("end.txt", "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey L\nsignal term\n");
+  folder.write("end.txt", testing::NewDrawingKeys() + "key L\nsignal term\n");
   const Outcome outcome = Kestrand(folder, "--headless --script end.txt");
   EXPECT_EQ(outcome.status, 143);
   EXPECT_THAT(outcome.output, HasSubstr("ended by SIGTERM; the unsaved drawing was written to "));

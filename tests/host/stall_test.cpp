@@ -10,7 +10,7 @@
 namespace kestrand::host {
 namespace {
 
-const std::string kEditor = "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\n";
+const std::string kEditor = testing::NewDrawingKeys();
 
 struct TimedRun {
   ScriptRun run;

@@ -23,7 +23,7 @@ using ::testing::HasSubstr;
 
 // A drawing 16 feet wide with a wall 10 feet long across the middle.
 const std::string kDrawingWithWall =
-    "key N\ntype 16\nkey Enter\nkey F\nkey Space\n"
+    NewDrawingKeys() +
     "key Left\nkey Left\nkey Left\nkey Left\nkey Left\nkey Left\nkey M\n"
     "key Right\nkey Right\nkey Right\nkey Right\nkey Right\n"
     "key Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey L\n";
@@ -194,7 +194,7 @@ TEST(PrintCommand, QuittingResetsThePrinterOnlyAfterAPrint) {
   };
   for (const Case& c : cases) {
     // Q leaves the drawing (saved, it asks nothing: a new drawing counts as saved) and QUIT.
-    const auto run = RunOnDrive(drive, "key N\ntype 16\nkey Enter\nkey F\nkey Space\n" + c.keys + "key Q\nkey Q\n",
+    const auto run = RunOnDrive(drive, NewDrawingKeys() + c.keys + "key Q\nkey Q\n",
                                 RunKestrand, c.options);
     ASSERT_EQ(run.exit_code, 0) << run.message;
     EXPECT_EQ(run.pc->printer.control_writes(), c.control) << c.what;

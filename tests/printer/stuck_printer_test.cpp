@@ -19,8 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A drawing with a line in it, not saved, then F10 and presentation quality.
-const std::string kChangedThenPrint =
-    "key N\ntype 16\nkey Enter\nkey F\nkey Space\nwait 100\nkey Right\nkey L\nkey F10\nkey P\n";
+const std::string kChangedThenPrint = NewDrawingKeys() + "key Right\nkey L\nkey F10\nkey P\n";
 
 // Starts a headless run of the script with drive C in the folder and the printer given,
 // lets it reach the print, then ends it by signal: it must end soon, with a rescue copy.

@@ -139,7 +139,7 @@ TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnA24PinPrinte
     options.printer.dpi = kDpi;
     options.printer.model = c.model;
     // A drawing 16 feet wide; from the centre six feet left, then a wall ten feet right.
-    std::string script = "key N\ntype 16\nkey Enter\nkey F\nkey Space\n";
+    std::string script = kestrand::testing::NewDrawingKeys();
     for (int i = 0; i < 6; ++i) script += "key Left\n";
     script += "key M\n";
     for (int i = 0; i < 10; ++i) script += "key Right\n";

@@ -20,6 +20,12 @@ inline host::ScriptRun RunOnDrive(const TempFolder& drive_c, const std::string& 
   return host::RunScript(script, options, program);
 }
 
+// The keys from the opening menu into the editor of a new drawing `width` feet wide, past
+// the screen-size notice.
+inline std::string NewDrawingKeys(int width = 16) {
+  return "key N\ntype " + std::to_string(width) + "\nkey Enter\nkey F\nkey Space\nwait 100\n";
+}
+
 // Row 1 to 25 of the visible screen as UTF-8, all 80 columns (on the graphics screen the
 // characters last written to each cell).
 inline std::string TextRow(const platform::Video& video, int row) { return host::ScreenRowText(video, row - 1); }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "window/window_fixture.h"
-#include "window/window_grab.h"
 #include "host/sdl/letterbox.h"
 
 namespace kestrand::testing {
@@ -46,19 +45,12 @@ class ClickLatency : public WindowFixture {
     if (IsSkipped() || HasFatalFailure()) return;
     // A new drawing 16 feet wide.
     keys("n 1 6 Return f space");
-    settle(0.2);  // half a second in all, as the editor needs on a slow or instrumented build
+    screenshot();
+    quiet();
     const auto geometry = desktop->xdotool("getwindowgeometry --shell " + window);
     ASSERT_TRUE(geometry);
     const int width = ShellValue(*geometry, "WIDTH"), height = ShellValue(*geometry, "HEIGHT");
     box = host::FitPicture(width, height, width, height);
-    grabber.emplace(desktop->display(), std::stoul(window));
-    if (!grabber->ok()) GTEST_SKIP() << "cannot read the window through libX11";
-  }
-
-  // libX11 ends the process when its server goes first.
-  void TearDown() override {
-    grabber.reset();
-    WindowFixture::TearDown();
   }
 
   // The window pixel over picture pixel (x, y).
@@ -67,10 +59,13 @@ class ClickLatency : public WindowFixture {
             int(std::floor(box.picture.y + (y + 0.5) * box.picture.h / 350))};
   }
 
+  // Moves the pointer there and waits until the window shows it and comes to rest.
   void point_at(int x, int y) {
     const auto [wx, wy] = window_point(x, y);
+    const Grab before = picture();
     ASSERT_TRUE(desktop->xdotool("mousemove --window " + window + " " + std::to_string(wx) + " " + std::to_string(wy)));
-    Sleep(0.4);
+    ASSERT_TRUE(WaitFor(10, [&] { return picture().pixels != before.pixels; })) << "the pointer did not move";
+    quiet();
   }
 
   // The window around picture pixel (x, y), 24 picture pixels each way.
@@ -91,7 +86,6 @@ class ClickLatency : public WindowFixture {
   }
 
   host::Letterbox box;
-  std::optional<WindowGrabber> grabber;
 };
 
 TEST_F(ClickLatency, SingleLeftClickMovesTheCursorSoonAfterTheRelease) {
@@ -105,7 +99,7 @@ TEST_F(ClickLatency, SingleLeftClickMovesTheCursorSoonAfterTheRelease) {
     ASSERT_TRUE(desktop->xdotool("mousedown 1 sleep 0.08 mouseup 1"));
     const auto released = Clock::now();
     latencies.push_back(seconds_until_changed(point[0], point[1], before, released));
-    Sleep(0.3);
+    quiet();
   }
   ASSERT_TRUE(program->running()) << ReadFile(folder / "stderr.txt");
   std::ostringstream all;
@@ -129,7 +123,7 @@ TEST_F(ClickLatency, DoubleClickDrawsTheLineSoonAfterTheSecondPress) {
     // The second press went out 0.05 s before xdotool ended.
     const auto pressed = Clock::now() - std::chrono::milliseconds(50);
     latencies.push_back(seconds_until_changed(mx, my, before, pressed));
-    Sleep(0.4);
+    quiet();
     start_x = end[0], start_y = end[1];
   }
   ASSERT_TRUE(program->running()) << ReadFile(folder / "stderr.txt");

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "window/window_fixture.h"
 
@@ -34,10 +35,11 @@ using IdleWindow = WindowFixture;
 TEST_F(IdleWindow, EditorWaitingForInputUsesUnderHalfASecondOfProcessorIn10Seconds) {
   keys("n 1 6 Return f space");
   keys("Right l");
-  settle(1.0);
+  screenshot();
+  quiet();
   ASSERT_TRUE(program->running()) << ReadFile(folder / "stderr.txt");
   const double before = CpuSeconds(program->pid());
-  settle(10.0);
+  std::this_thread::sleep_for(std::chrono::seconds(10));
   const double used = CpuSeconds(program->pid()) - before;
   EXPECT_LT(used, 0.5) << "busy waiting while idle";
   program->stop(SIGKILL);

@@ -2,7 +2,6 @@
 
 #include <signal.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,20 +12,7 @@
 namespace kestrand::testing {
 namespace {
 
-class WindowClose : public WindowFixture {
- protected:
-  // Keys reach the program in order, so once the screenshot asked for after them is
-  // saved it has taken them all in, however slowly a loaded machine runs it.
-  void taken_in() {
-    char name[32];
-    std::snprintf(name, sizeof name, "kestrand-%04d.png", ++shots_);
-    keys("ctrl+F5");
-    ASSERT_TRUE(WaitFor(20, [&] { return std::filesystem::exists(folder / name); })) << "the keys were not taken in";
-  }
-
- private:
-  int shots_ = 0;
-};
+using WindowClose = WindowFixture;
 
 // The question's window has a title that xdotool cannot match, so it is found by moving
 // the pointer over the screen and asking what lies under it: neither the program's window
@@ -58,7 +44,7 @@ TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   start_program();
   keys("n 1 6 Return f space");
   keys("Right l");
-  taken_in();
+  screenshot();
   kill(program->pid(), SIGINT);
   std::string question;
   ASSERT_TRUE(WaitFor(10, [&] { return !(question = WindowOverTheScreenBesides(*desktop, window)).empty(); }))
@@ -68,11 +54,9 @@ TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + question));
   ASSERT_TRUE(desktop->xdotool("key Escape"));  // Cancel
   ASSERT_TRUE(WaitFor(10, [&] { return WindowOverTheScreenBesides(*desktop, window).empty(); }));
-  settle(0.5);
-  ASSERT_TRUE(program->running()) << "the drawing was thrown away";
   ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
-  keys("ctrl+F5");  // still at work
-  EXPECT_TRUE(WaitFor(5, [&] { return ReadFile(folder / "stdout.txt").find("kestrand-0002.png") != std::string::npos; }));
+  screenshot();  // still at work
+  ASSERT_TRUE(program->running()) << "the drawing was thrown away";
   program->stop(SIGKILL);
   std::filesystem::remove_all(folder);
 }
@@ -95,7 +79,7 @@ bool Alive(pid_t pid) {
 TEST_F(WindowClose, TheDesktopEndingTheProgramWritesARescueCopyAndTakesTheQuestionAway) {
   keys("n 1 6 Return f space");
   keys("Right l");
-  taken_in();
+  screenshot();
   kill(program->pid(), SIGTERM);
   ASSERT_TRUE(WaitFor(5, [&] { return !program->running(); })) << "it waited to be asked";
   EXPECT_EQ(program->exit_status(), 128 + SIGTERM);
@@ -106,7 +90,7 @@ TEST_F(WindowClose, TheDesktopEndingTheProgramWritesARescueCopyAndTakesTheQuesti
     start_program();
     keys("n 1 6 Return f space");
     keys("Right l");
-    taken_in();
+    screenshot();
     kill(program->pid(), SIGINT);
     ASSERT_TRUE(WaitFor(10, [&] { return !WindowOverTheScreenBesides(*desktop, window).empty(); })) << "no question";
     const std::vector<pid_t> box = LiveChildren(program->pid());

@@ -1,6 +1,9 @@
 #include "window/window_fixture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -17,6 +20,10 @@ int ShellValue(const std::string& shell, const std::string& name) {
     if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
   }
   return -1;
+}
+
+bool AllBlack(const Grab& grab) {
+  return std::all_of(grab.pixels.begin(), grab.pixels.end(), [](uint32_t pixel) { return pixel == 0; });
 }
 
 }  // namespace
@@ -40,7 +47,9 @@ void WindowFixture::SetUp() {
   start_program();
 }
 
+// libX11 ends the process when its server goes first.
 void WindowFixture::TearDown() {
+  grabber.reset();
   program.reset();
   window_manager.reset();
   desktop.reset();
@@ -48,6 +57,7 @@ void WindowFixture::TearDown() {
 }
 
 void WindowFixture::start_program() {
+  grabber.reset();
   program.reset();
   std::vector<std::string> argv = {KESTRAND_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -60,15 +70,25 @@ void WindowFixture::start_program() {
   // A window manager hands out the focus itself: ask it, as a click on the window would.
   const std::string focus = window_manager ? "windowactivate --sync " : "windowfocus --sync ";
   ASSERT_TRUE(desktop->xdotool(focus + window));
-  settle(0.5);
+  grabber.emplace(desktop->display(), std::stoul(window));
+  ASSERT_TRUE(grabber->ok()) << "cannot read the window through libX11";
+  // The first picture comes once the program runs on the window and reads its input.
+  ASSERT_TRUE(WaitFor(20, [&] { return !AllBlack(picture()); })) << "the window stayed black";
+}
+
+Grab WindowFixture::picture() const {
+  const auto [width, height] = window_size();
+  return grabber->grab(0, 0, width, height);
 }
 
 void WindowFixture::keys(const std::string& names) {
-  ASSERT_TRUE(desktop->xdotool("key --delay 120 " + names)) << names;
-  settle(0.3);
+  ASSERT_TRUE(desktop->xdotool("key --delay 30 " + names)) << names;
 }
 
 void WindowFixture::click(int x, int y, int count) {
+  // The editor looks at the buttons before its key buffer: keys typed before the click
+  // must have been dealt with first.
+  quiet();
   const auto [width, height] = window_size();
   ASSERT_GT(width, 0);
   // X11 gives SDL window coordinates in output pixels: no density scaling here.
@@ -78,10 +98,39 @@ void WindowFixture::click(int x, int y, int count) {
   const host::PicturePoint aimed = host::PictureAt(box, wx, wy);
   ASSERT_EQ(int(std::floor(aimed.x)), x);
   ASSERT_EQ(int(std::floor(aimed.y)), y);
+  // The pointer first, and the click once the window shows the pointer there and the
+  // program has done with the move, as a hand would.
+  const Grab before = picture();
   ASSERT_TRUE(desktop->xdotool("mousemove --window " + window + " " + std::to_string(wx) + " " + std::to_string(wy)));
-  settle(0.2);
+  ASSERT_TRUE(WaitFor(10, [&] { return picture().pixels != before.pixels; })) << "the pointer did not move";
+  quiet();
+  const Grab pointed = picture();
   ASSERT_TRUE(desktop->xdotool("click --repeat " + std::to_string(count) + " --delay 60 1"));
-  settle(1.0);
+  // Every click moves the cursor or draws: done once that shows and the picture rests.
+  ASSERT_TRUE(WaitFor(10, [&] { return picture().pixels != pointed.pixels; })) << "the click changed nothing";
+  quiet();
+}
+
+std::filesystem::path WindowFixture::screenshot() {
+  char name[32];
+  std::snprintf(name, sizeof name, "kestrand-%04d.png", ++shots_);
+  const std::filesystem::path shot = folder / name;
+  keys("ctrl+F5");
+  EXPECT_TRUE(WaitFor(20, [&] { return ReadFile(folder / "stdout.txt").find(name) != std::string::npos; }))
+      << "no " << name << "; stdout: " << ReadFile(folder / "stdout.txt")
+      << "\nstderr: " << ReadFile(folder / "stderr.txt");
+  return shot;
+}
+
+void WindowFixture::quiet() {
+  Grab before = picture();
+  EXPECT_TRUE(WaitFor(20, [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Grab now = picture();
+    const bool same = now.pixels == before.pixels;
+    before = std::move(now);
+    return same;
+  })) << "the window never came to rest";
 }
 
 WindowFixture::Size WindowFixture::window_size() const {

@@ -1,4 +1,5 @@
-// Kestrand in its window on a private X server, driven by xdotool.
+// Kestrand in its window on a private X server, driven by xdotool. Its steps wait for
+// what the window shows or writes, never for a fixed time.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "window/desktop.h"
+#include "window/window_grab.h"
 
 namespace kestrand::testing {
 
@@ -16,20 +18,32 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override;
   // The program and its server go first, then the folder it worked in.
   void TearDown() override;
-  // Starts the program (again) and waits for its window.
+  // Starts the program (again) and waits until its window shows the opening screen.
   void start_program();
 
-  // xdotool key names ("n", "Return", "alt+b"), typed with a pause after each.
+  // xdotool key names ("n", "Return", "alt+b"), typed in order; the program's key buffer
+  // holds them until it reads them, as on the PC.
   void keys(const std::string& names);
-  // Clicks the left button `count` times over the picture pixel (x, y) of the graphics screen.
+  // Clicks the left button `count` times over the picture pixel (x, y) of the graphics
+  // screen, once the program has done with what it was sent before, and waits until it
+  // has answered (a click in the editor always moves the cursor or draws).
   void click(int x, int y, int count);
+  // Takes a Ctrl-F5 screenshot and waits until the window names it on standard output.
+  // Input reaches the window in order, so by then it has taken in all that was sent
+  // before (the program may still be at work on the last of it).
+  std::filesystem::path screenshot();
+  // Waits until the window's picture has stopped changing.
+  void quiet();
+
+  // The whole window as the X server shows it.
+  Grab picture() const;
   // The window's inside, without the window manager's frame; 0 x 0 when it cannot be read.
   struct Size {
     int width = 0, height = 0;
     bool operator==(const Size&) const = default;
   };
   Size window_size() const;
-  // Gives the program time to take in what it was sent.
+  // Gives the program time to take in what it was sent, where no sign of it can be waited for.
   static void settle(double seconds);
 
   // Set before SetUp by a test that needs a window manager (openbox) on its display, as
@@ -42,6 +56,10 @@ class WindowFixture : public ::testing::Test {
   std::optional<Child> window_manager;
   std::optional<Child> program;
   std::string window;  // xdotool's window id
+  std::optional<WindowGrabber> grabber;
+
+ private:
+  int shots_ = 0;
 };
 
 }  // namespace kestrand::testing

@@ -10,7 +10,6 @@
 #include "host/common/window_title.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
-#include "host/common/pointer_overlay.h"
 #include "host/sdl/quit_question.h"
 #include "host/sdl/screenshot_name.h"
 #include "platform/clock.h"
@@ -21,8 +20,6 @@ namespace {
 
 using platform::MouseButtonId;
 
-// The EGA blinks its cursor every 16 frames of its 60 Hz picture.
-constexpr uint64_t kBlinkHalfUs = 266'667;
 // Polls without input that the program gets before the host starts to sleep in them:
 // enough for the program to answer one event, few enough that waiting costs nothing.
 constexpr int kBusyPolls = 8;
@@ -265,37 +262,11 @@ void SdlHost::take_screenshot() {
   tell("screenshot saved as " + path->string());
 }
 
-SdlHost::Shown SdlHost::wanted(uint64_t now) const {
-  Shown shown;
-  shown.generation = pc_->video.generation();
-  const platform::Mouse& mouse = pc_->mouse;
-  shown.pointer_visible = mouse.pointer_visible();
-  if (shown.pointer_visible) {
-    shown.pointer_x = mouse.x();
-    shown.pointer_y = mouse.y();
-    shown.hot_x = mouse.hot_x();
-    shown.hot_y = mouse.hot_y();
-    shown.masks = mouse.masks();
-  }
-  if (!pc_->video.graphics() && pc_->video.cursor().visible) {
-    const platform::TextCursor& cursor = pc_->video.cursor();
-    shown.cursor_visible = true;
-    shown.cursor_row = cursor.row;
-    shown.cursor_column = cursor.column;
-    shown.cursor_start = cursor.start_line;
-    shown.cursor_end = cursor.end_line;
-    shown.cursor_lit = (now / kBlinkHalfUs) % 2 == 0;
-  }
-  return shown;
-}
-
 void SdlHost::present_if_due(uint64_t now) {
-  const Shown want = wanted(now);
+  const ShownPicture want = WantedPicture(*pc_, now);
   if (!picture_stale_ && shown_ == want) return;
   if (shown_ && now < last_present_us_ + display_->frame_interval_us()) return;
-  platform::RenderFrame(pc_->video, *frame_);
-  if (want.cursor_lit) DrawTextCursor(*frame_, pc_->video);
-  DrawPointer(*frame_, pc_->mouse);
+  ComposePicture(*pc_, want, *frame_);
   display_->show(*frame_);
   shown_ = want;
   picture_stale_ = false;
@@ -304,9 +275,9 @@ void SdlHost::present_if_due(uint64_t now) {
 
 int SdlHost::wait_ms(uint64_t now, uint64_t longest_us) const {
   uint64_t wake = now + longest_us;
-  const Shown want = wanted(now);
+  const ShownPicture want = WantedPicture(*pc_, now);
   if (picture_stale_ || shown_ != want) wake = std::min(wake, last_present_us_ + display_->frame_interval_us());
-  if (want.cursor_visible) wake = std::min(wake, (now / kBlinkHalfUs + 1) * kBlinkHalfUs);
+  if (want.cursor_visible) wake = std::min(wake, NextBlinkUs(now));
   if (notice_until_us_) wake = std::min(wake, *notice_until_us_);
   return wake <= now ? 0 : int((wake - now + 999) / 1000);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "app/kestrand.h"
+#include "host/common/shown_picture.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "platform/frame.h"
@@ -38,19 +38,6 @@ class SdlHost final : public platform::Host {
   void outside_wait();
 
  private:
-  // What the last presented frame showed, to present again only when it changes.
-  struct Shown {
-    uint64_t generation = 0;
-    bool pointer_visible = false;
-    int pointer_x = 0, pointer_y = 0, hot_x = 0, hot_y = 0;
-    std::array<uint16_t, 32> masks{};
-    // The text cursor, while it shows: place, shape and blink phase.
-    bool cursor_visible = false;
-    int cursor_row = 0, cursor_column = 0, cursor_start = 0, cursor_end = 0;
-    bool cursor_lit = false;
-    bool operator==(const Shown&) const = default;
-  };
-
   bool drain_events();
   bool press_is_fresh() const;
   void handle(const SDL_Event& event);
@@ -63,7 +50,6 @@ class SdlHost final : public platform::Host {
   void end_notice_if_due(uint64_t now);
   // The title follows the drawing's name and its unsaved changes, or tells a notice.
   void show_title();
-  Shown wanted(uint64_t now) const;
   void present_if_due(uint64_t now);
   int wait_ms(uint64_t now, uint64_t longest_us) const;
 
@@ -73,7 +59,7 @@ class SdlHost final : public platform::Host {
   Display* display_ = nullptr;
   SpeakerAudio* audio_ = nullptr;
   std::unique_ptr<platform::Frame> frame_;
-  std::optional<Shown> shown_;
+  std::optional<ShownPicture> shown_;  // what the last frame showed
   bool picture_stale_ = true;  // the window needs a new frame whatever the PC shows
   uint64_t last_present_us_ = 0;
   int idle_polls_ = 0;

@@ -37,16 +37,18 @@ EM_JS(void, kestrand_page_ended, (), { Module.kestrand.programEnded(); });
 // Fills the event's fields: kind, modifiers, character, button, x and y times 256,
 // then the code into code_out; 0 when the queue is empty.
 EM_JS(int, kestrand_page_take_event, (int32_t* fields, char* code_out, int code_size), {
-  const event = Module.kestrand.events.take();
-  if (!event) return 0;
+  const events = Module.kestrand.events;
+  const index = events.take();
+  if (index < 0) return 0;
   const at = fields >> 2;
-  HEAP32[at] = event.kind;
-  HEAP32[at + 1] = event.modifiers || 0;
-  HEAP32[at + 2] = event.character || 0;
-  HEAP32[at + 3] = event.button || 0;
-  HEAP32[at + 4] = Math.round((event.x || 0) * 256);
-  HEAP32[at + 5] = Math.round((event.y || 0) * 256);
-  stringToUTF8(event.code || "", code_out, code_size);
+  HEAP32[at] = events.kinds[index];
+  HEAP32[at + 1] = events.numbers[3 * index];
+  HEAP32[at + 2] = events.numbers[3 * index + 1];
+  HEAP32[at + 3] = events.numbers[3 * index + 2];
+  HEAP32[at + 4] = Math.round(events.places[2 * index] * 256);
+  HEAP32[at + 5] = Math.round(events.places[2 * index + 1] * 256);
+  const code = events.codes[index];
+  if (code) stringToUTF8(code, code_out, code_size); else HEAPU8[code_out] = 0;
   return 1;
 });
 

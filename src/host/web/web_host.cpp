@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "host/common/pointer_overlay.h"
 #include "host/sdl/key_map.h"
 #include "host/web/page_bridge.h"
 #include "host/web/page_keys.h"
@@ -18,14 +17,15 @@ namespace {
 
 using platform::MouseButtonId;
 
-// The EGA blinks its cursor every 16 frames of its 60 Hz picture.
-constexpr uint64_t kBlinkHalfUs = 266'667;
 // The browser shows at most one picture per display frame.
 constexpr uint64_t kFrameUs = 16'667;
 // Polls without input before the host gives control back to the browser, and the longest
 // stretch of busy work before it lets the browser run (paint, take input) all the same.
 constexpr int kBusyPolls = 8;
 constexpr uint64_t kLongestBusyUs = kFrameUs;
+// The browser's clock costs more to read than a poll's own work, so while input keeps
+// coming the host reads it only every few polls; nothing it times is that fine.
+constexpr int kPollsPerClockRead = 8;
 // A press stays down until the program has read the mouse this often, or this long: the
 // program reads the buttons in a polling loop, and a click shorter than one round of it
 // would go unseen.
@@ -69,17 +69,22 @@ void WebHost::poll(platform::PollKind kind) {
   // Removals and renames reach the browser's storage before the program shows its next
   // screen; saves have been synced by their own flush already.
   if (PageDriveChanged()) PageSyncDrive();
-  uint64_t now = now_us();
+  const bool busy = idle_polls_ < kBusyPolls;
+  if (!busy || ++polls_on_clock_ >= kPollsPerClockRead) {
+    clock_us_ = now_us();
+    polls_on_clock_ = 0;
+  }
+  uint64_t now = clock_us_;
   bool events = deliver(now);
   paint_if_due(now);
   if (!events && ++idle_polls_ >= kBusyPolls) {
     PageWait(wait_ms(now, LongestSleepUs(kind)));
-    now = last_yield_us_ = now_us();
+    now = clock_us_ = last_yield_us_ = now_us();
     events = deliver(now);
     paint_if_due(now);
   } else if (now - last_yield_us_ >= kLongestBusyUs) {
     PageWait(0);
-    last_yield_us_ = now_us();
+    clock_us_ = last_yield_us_ = now_us();
   }
   if (events) idle_polls_ = 0;
   if (kind == platform::PollKind::Mouse) ++mouse_polls_since_press_;
@@ -147,37 +152,11 @@ void WebHost::key_down(const PageEvent& event) {
   }
 }
 
-WebHost::Shown WebHost::wanted(uint64_t now) const {
-  Shown shown;
-  shown.generation = pc_->video.generation();
-  const platform::Mouse& mouse = pc_->mouse;
-  shown.pointer_visible = mouse.pointer_visible();
-  if (shown.pointer_visible) {
-    shown.pointer_x = mouse.x();
-    shown.pointer_y = mouse.y();
-    shown.hot_x = mouse.hot_x();
-    shown.hot_y = mouse.hot_y();
-    shown.masks = mouse.masks();
-  }
-  if (!pc_->video.graphics() && pc_->video.cursor().visible) {
-    const platform::TextCursor& cursor = pc_->video.cursor();
-    shown.cursor_visible = true;
-    shown.cursor_row = cursor.row;
-    shown.cursor_column = cursor.column;
-    shown.cursor_start = cursor.start_line;
-    shown.cursor_end = cursor.end_line;
-    shown.cursor_lit = (now / kBlinkHalfUs) % 2 == 0;
-  }
-  return shown;
-}
-
 void WebHost::paint_if_due(uint64_t now) {
-  const Shown want = wanted(now);
+  const ShownPicture want = WantedPicture(*pc_, now);
   if (shown_ == want) return;
   if (shown_ && now < last_paint_us_ + kFrameUs) return;
-  platform::RenderFrame(pc_->video, *frame_);
-  if (want.cursor_lit) DrawTextCursor(*frame_, pc_->video);
-  DrawPointer(*frame_, pc_->mouse);
+  ComposePicture(*pc_, want, *frame_);
   PagePaint(*frame_);
   shown_ = want;
   last_paint_us_ = now;
@@ -185,9 +164,9 @@ void WebHost::paint_if_due(uint64_t now) {
 
 int WebHost::wait_ms(uint64_t now, uint64_t longest_us) const {
   uint64_t wake = now + longest_us;
-  const Shown want = wanted(now);
+  const ShownPicture want = WantedPicture(*pc_, now);
   if (shown_ != want) wake = std::min(wake, last_paint_us_ + kFrameUs);
-  if (want.cursor_visible) wake = std::min(wake, (now / kBlinkHalfUs + 1) * kBlinkHalfUs);
+  if (want.cursor_visible) wake = std::min(wake, NextBlinkUs(now));
   return wake <= now ? 0 : int((wake - now + 999) / 1000);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "host/common/shown_picture.h"
 #include "host/web/page_events.h"
 #include "platform/frame.h"
 #include "platform/host.h"
@@ -24,32 +24,21 @@ class WebHost final : public platform::Host {
   void tone(double frequency_hz, double length_ticks) override;
 
  private:
-  // What the last painted frame showed, to paint again only when it changes.
-  struct Shown {
-    uint64_t generation = 0;
-    bool pointer_visible = false;
-    int pointer_x = 0, pointer_y = 0, hot_x = 0, hot_y = 0;
-    std::array<uint16_t, 32> masks{};
-    bool cursor_visible = false;
-    int cursor_row = 0, cursor_column = 0, cursor_start = 0, cursor_end = 0;
-    bool cursor_lit = false;
-    bool operator==(const Shown&) const = default;
-  };
-
   bool deliver(uint64_t now);
   void handle(const PageEvent& event);
   void key_down(const PageEvent& event);
   bool press_is_fresh(uint64_t now) const;
-  Shown wanted(uint64_t now) const;
   void paint_if_due(uint64_t now);
   int wait_ms(uint64_t now, uint64_t longest_us) const;
 
   double start_ms_;
   platform::Pc* pc_ = nullptr;
   std::unique_ptr<platform::Frame> frame_;
-  std::optional<Shown> shown_;
+  std::optional<ShownPicture> shown_;  // what the last frame showed
   uint64_t last_paint_us_ = 0;
   uint64_t last_yield_us_ = 0;
+  uint64_t clock_us_ = 0;  // the host's own reading of the clock, see poll
+  int polls_on_clock_ = 0;
   int idle_polls_ = 0;
   std::optional<PageEvent> held_;  // an event waiting until the program can take it
   uint64_t press_us_ = 0;

@@ -16,32 +16,62 @@
   let module = null;
   let wake = null;
 
-  // Modifier flags as host/web/page_keys.h reads them.
+  // Modifier flags as host/web/page_keys.h reads them. Num Lock is read from the browser
+  // only where it can have changed or matters (reading it on every key costs more than
+  // the rest of the listener); unknown again whenever the page loses the focus.
   const LEFT_SHIFT = 1, RIGHT_SHIFT = 2, CTRL = 4, ALT = 8, NUM_LOCK = 16;
-  const held = new Set();
-  const modifiers = (event) =>
-    (held.has("ShiftLeft") ? LEFT_SHIFT : 0) | (held.has("ShiftRight") ? RIGHT_SHIFT : 0) |
-    (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0) |
-    (event.getModifierState && event.getModifierState("NumLock") ? NUM_LOCK : 0);
+  let leftShift = false, rightShift = false, numLock = null;
+  const modifiers = (event, code) => {
+    if (numLock === null || code === "NumLock" || code.startsWith("Numpad")) {
+      numLock = Boolean(event.getModifierState && event.getModifierState("NumLock"));
+    }
+    return (leftShift ? LEFT_SHIFT : 0) | (rightShift ? RIGHT_SHIFT : 0) |
+      (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0) | (numLock ? NUM_LOCK : 0);
+  };
 
   // A yield that lets the browser run what is due, without a timer's clamping.
   const channel = new MessageChannel();
   let yielded = null;
   channel.port1.onmessage = () => { const resolve = yielded; yielded = null; if (resolve) resolve(); };
 
-  // Input in arrival order; taken from the front without moving what is behind it, so a
-  // burst of thousands of events costs no more per event than one.
+  // Input in arrival order, in columns that grow by doubling and are reused once the
+  // host has taken everything: a burst of thousands of events allocates nothing per event.
   const events = {
-    items: [],
+    size: 0,
     head: 0,
-    push(event) { this.items.push(event); },
-    take() {
-      if (this.head === this.items.length) return undefined;
-      const event = this.items[this.head++];
-      if (this.head === this.items.length) { this.items = []; this.head = 0; }
-      return event;
+    tail: 0,
+    kinds: new Int32Array(0),
+    numbers: new Int32Array(0),   // modifiers, character, button for each event
+    places: new Float64Array(0),  // x, y for each event
+    codes: [],
+    push(kind, code, modifiers, character, button, x, y) {
+      if (this.tail === this.size) this.grow();
+      const at = this.tail++;
+      this.kinds[at] = kind;
+      this.codes[at] = code;
+      this.numbers[3 * at] = modifiers;
+      this.numbers[3 * at + 1] = character;
+      this.numbers[3 * at + 2] = button;
+      this.places[2 * at] = x;
+      this.places[2 * at + 1] = y;
     },
-    get length() { return this.items.length - this.head; },
+    grow() {
+      const size = Math.max(256, 2 * this.size);
+      const grown = (old, per) => { const column = new old.constructor(size * per); column.set(old); return column; };
+      this.kinds = grown(this.kinds, 1);
+      this.numbers = grown(this.numbers, 3);
+      this.places = grown(this.places, 2);
+      this.size = size;
+    },
+    // The oldest event's index, taken off the queue; -1 when there is none. Its fields
+    // stay readable until the next push.
+    take() {
+      if (this.head === this.tail) return -1;
+      const at = this.head++;
+      if (this.head === this.tail) this.head = this.tail = 0;
+      return at;
+    },
+    get length() { return this.tail - this.head; },
   };
 
   const kestrand = {
@@ -101,8 +131,8 @@
     },
   };
 
-  function queue(event) {
-    kestrand.events.push(event);
+  function queue(kind, code, modifiers, character, button, x, y) {
+    events.push(kind, code, modifiers, character, button, x, y);
     if (wake) wake();
   }
 
@@ -126,18 +156,22 @@
   // Keys go to the program, the browser's own (F1, F3, F5, F10, Alt menus, Backspace,
   // Tab) included, unless the user is in one of the page's own controls.
   const inControls = (event) => event.target instanceof Element && event.target.closest("#controls, dialog");
+  const onPage = (event) => event.target === window || event.target === document.body || event.target === canvas;
   function key(kind, event) {
-    if (inControls(event)) return;
+    if (!onPage(event) && inControls(event)) return;
     event.preventDefault();
     event.stopPropagation();
-    if (kind === 1) held.add(event.code); else held.delete(event.code);
-    const first = event.key.codePointAt(0);
-    const single = event.key.length === (first > 0xffff ? 2 : 1) ? first : 0;
-    queue({ kind, code: event.code, character: single, modifiers: modifiers(event) });
+    const code = event.code;
+    if (code === "ShiftLeft") leftShift = kind === 1;
+    if (code === "ShiftRight") rightShift = kind === 1;
+    const name = event.key;
+    const first = name.codePointAt(0);
+    const single = name.length === (first > 0xffff ? 2 : 1) ? first : 0;
+    queue(kind, code, modifiers(event, code), single, 0, 0, 0);
   }
-  window.addEventListener("keydown", (event) => { startAudio(); key(1, event); }, true);
+  window.addEventListener("keydown", (event) => { if (!audio) startAudio(); key(1, event); }, true);
   window.addEventListener("keyup", (event) => key(2, event), true);
-  window.addEventListener("blur", () => held.clear());
+  window.addEventListener("blur", () => { leftShift = rightShift = false; numLock = null; });
 
   function pictureAt(event) {
     const box = canvas.getBoundingClientRect();
@@ -145,17 +179,21 @@
     const y = Math.min(Math.max((event.clientY - box.top) / box.height, 0), 1 - 1e-9) * canvas.height;
     return { x, y };
   }
-  canvas.addEventListener("mousemove", (event) => queue({ kind: 3, ...pictureAt(event) }));
+  const mouse = (kind, event) => {
+    const { x, y } = pictureAt(event);
+    queue(kind, "", 0, 0, event.button, x, y);
+  };
+  canvas.addEventListener("mousemove", (event) => mouse(3, event));
   canvas.addEventListener("mousedown", (event) => {
     startAudio();
     canvas.focus();
     event.preventDefault();
-    queue({ kind: 4, button: event.button, ...pictureAt(event) });
+    mouse(4, event);
   });
   // A drag that leaves the canvas still ends when the button comes up.
   window.addEventListener("mouseup", (event) => {
     if (event.target !== canvas && inControls(event)) return;
-    queue({ kind: 5, button: event.button, ...pictureAt(event) });
+    mouse(5, event);
   });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 

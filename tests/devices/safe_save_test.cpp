@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "drawfile/temp_drive.h"
+#include "support/temp_drive.h"
 #include "support/file_size_limit.h"
 
 namespace kestrand::platform {

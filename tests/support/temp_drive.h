@@ -1,27 +1,30 @@
-// Two drives over fresh host folders, with a folder beside them that must stay out of reach.
+// Drives C and D over fresh host folders, with a folder beside them that must stay out of
+// their reach, and what the host sees in them.
 #pragma once
-#include <unistd.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/dos.h"
+#include "support/temp_folder.h"
 
 namespace kestrand::testing {
 
-struct DosTest : ::testing::Test {
-  std::filesystem::path base;
-  std::filesystem::path c, d, outside;
+struct TempDrive : ::testing::Test {
+  std::optional<TempFolder> temp;
+  std::filesystem::path base, c, d, outside;  // base holds the other three
   platform::Dos dos;
 
+  // A test may call TearDown and SetUp again for empty drives.
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    base = std::filesystem::temp_directory_path() /
-           ("kestrand-dos-" + std::to_string(::getpid()) + "-" + info->name());
-    std::filesystem::remove_all(base);
+    temp.emplace();
+    base = temp->path();
     c = base / "c";
     d = base / "d";
     outside = base / "outside";
@@ -31,16 +34,24 @@ struct DosTest : ::testing::Test {
   }
   void TearDown() override {
     dos.close_all();
-    std::filesystem::remove_all(base);
+    temp.reset();
   }
 
-  static void put(const std::filesystem::path& file, const std::string& text) {
+  // Writes a host file, making the folders it needs.
+  static void put(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
+    std::ofstream(file, std::ios::binary) << bytes;
   }
   static std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Every host name in a folder, hidden ones included, sorted.
+  static std::vector<std::string> names(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) out.push_back(entry.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
   }
   // What the program reads through a DOS path, or "<error>".
   std::string read_through_dos(const std::string& path) {
