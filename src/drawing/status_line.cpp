@@ -56,8 +56,11 @@ std::string LineLengthText(const Pen& pen, const Scale& scale) {
 
 void ShowLineLength(platform::Pc& pc, const Drawing& drawing) {
   const std::string text = LineLengthText(drawing.pen, drawing.scale);
-  const int last_column = kReadOutColumn + int(kReadOutLabel.size()) + kReadOutWidth - 1;
-  StatusRow(pc).show(kReadOutColumn, std::string(kReadOutLabel) + text, last_column);
+  const int text_column = kReadOutColumn + int(kReadOutLabel.size());
+  StatusRow row(pc);
+  // Label and text apart, so neither is copied into a joined text after every key.
+  row.show(kReadOutColumn, kReadOutLabel);
+  row.show(text_column, text, text_column + kReadOutWidth - 1);
 }
 
 }  // namespace kestrand

@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -46,7 +47,9 @@ void Console::put_cell(int row, int column, uint8_t character) {
     return;
   }
   const int page = video_.active_page();
-  video_.graphics_cell(page, row, column) = TextCell{character, attribute};
+  const TextCell shown{character, attribute};
+  if (video_.shows(page, row, column, shown)) return;
+  const std::array<uint8_t*, 4> planes = video_.planes_for_cell(page, row, column, shown);
   // The glyph's lines 0-7 and 6-13 as two numbers, line i of each in its byte i, held in
   // registers across the planes: every character shown on the graphics screen comes here.
   const uint8_t* lines = kGlyphs[character].data();
@@ -57,7 +60,7 @@ void Console::put_cell(int row, int column, uint8_t character) {
     const uint64_t bg = (background_ >> p & 1) ? ~uint64_t(0) : 0;
     const uint64_t differ = ((foreground_ ^ background_) >> p & 1) ? ~uint64_t(0) : 0;
     const uint64_t first = (upper & differ) ^ bg, last = (lower & differ) ^ bg;
-    uint8_t* at = video_.plane(page, p).data() + top;
+    uint8_t* at = planes[size_t(p)] + top;
 #pragma GCC unroll 8
     for (int line = 0; line < 8; ++line) at[line * kBytesPerRow] = uint8_t(first >> (8 * line));
 #pragma GCC unroll 6
@@ -122,7 +125,9 @@ uint8_t Console::attribute_at(int row, int column) const { return cell_at(row, c
 
 const TextCell& Console::cell_at(int row, int column) const {
   const int r = std::clamp(row, 1, kTextRows) - 1, c = std::clamp(column, 1, kTextColumns) - 1;
-  return video_.graphics() ? video_.graphics_cell(video_.active_page(), r, c) : video_.cell(r, c);
+  // Read through the constant video: asking for a writable cell forgets that it was drawn.
+  const Video& video = video_;
+  return video.graphics() ? video.graphics_cell(video.active_page(), r, c) : video.cell(r, c);
 }
 
 }  // namespace kestrand::platform

@@ -124,10 +124,12 @@ void Graphics::draw_column_px(int x, int y, int step, int count, int phase, uint
   const uint8_t bit = uint8_t(0x80 >> (x % 8));
   const ptrdiff_t stride = ptrdiff_t(step) * kBytesPerRow;
   const size_t start = size_t(y) * kBytesPerRow + size_t(x / 8);
-  uint8_t* const p0 = video_.plane(page, 0).data() + start;
-  uint8_t* const p1 = video_.plane(page, 1).data() + start;
-  uint8_t* const p2 = video_.plane(page, 2).data() + start;
-  uint8_t* const p3 = video_.plane(page, 3).data() + start;
+  const int end = y + step * (count - 1);
+  const std::array<uint8_t*, 4> planes = video_.planes_for_rows(page, std::min(y, end), std::max(y, end));
+  uint8_t* const p0 = planes[0] + start;
+  uint8_t* const p1 = planes[1] + start;
+  uint8_t* const p2 = planes[2] + start;
+  uint8_t* const p3 = planes[3] + start;
   const uint8_t s0 = colour & 1 ? bit : 0, s1 = colour & 2 ? bit : 0, s2 = colour & 4 ? bit : 0, s3 = colour & 8 ? bit : 0;
   uint8_t differ = 0;
   const auto put = [bit, &differ](uint8_t& byte, uint8_t set) {
@@ -146,11 +148,11 @@ void Graphics::draw_column_px(int x, int y, int step, int count, int phase, uint
 
 void Graphics::draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uint16_t pattern) {
   const int first = x1 / 8, last = x2 / 8;
-  const int page = video_.active_page();
+  const std::array<uint8_t*, 4> planes = video_.planes_for_rows(video_.active_page(), y, y);
   if (pattern == 0xFFFF && last - first > 1) {
     uint8_t differ = 0;
     for (int p = 0; p < 4; ++p) {
-      uint8_t* row = &video_.plane(page, p)[size_t(y) * kBytesPerRow];
+      uint8_t* row = planes[size_t(p)] + size_t(y) * kBytesPerRow;
       const uint8_t solid = (colour >> p & 1) ? 0xFF : 0x00;
       const uint8_t head = Merge(row[first], solid, SpanMask(x1 % 8, 7));
       const uint8_t tail = Merge(row[last], solid, SpanMask(0, x2 % 8));
@@ -175,7 +177,7 @@ void Graphics::draw_row_px(int y, int x1, int x2, int phase, uint8_t colour, uin
   }
   uint8_t differ = 0;
   for (int p = 0; p < 4; ++p) {
-    uint8_t* row = &video_.plane(page, p)[size_t(y) * kBytesPerRow];
+    uint8_t* row = planes[size_t(p)] + size_t(y) * kBytesPerRow;
     const uint8_t solid = (colour >> p & 1) ? 0xFF : 0x00;
     for (int column = first; column <= last; ++column) {
       const uint8_t next = Merge(row[column], solid, masks[size_t(column)]);
@@ -219,11 +221,11 @@ void Graphics::draw_solid_sides_px(int left, int right, int top, int bottom, uin
   }
   // The right side's byte of a row and the left side's of the next lie side by side when
   // the sides reach the row's ends: a row at a time, both sides touch few cache lines.
-  const int page = video_.active_page();
+  const std::array<uint8_t*, 4> planes = video_.planes_for_rows(video_.active_page(), top, bottom);
   const uint8_t left_bit = uint8_t(0x80 >> (left % 8)), right_bit = uint8_t(0x80 >> (right % 8));
   uint8_t differ = 0;
   for (int p = 0; p < 4; ++p) {
-    uint8_t* row = video_.plane(page, p).data() + size_t(top) * kBytesPerRow;
+    uint8_t* row = planes[size_t(p)] + size_t(top) * kBytesPerRow;
     const bool set = colour >> p & 1;
     const uint8_t left_set = set ? left_bit : 0, right_set = set ? right_bit : 0;
     for (int y = top; y <= bottom; ++y, row += kBytesPerRow) {
@@ -239,8 +241,8 @@ void Graphics::draw_solid_sides_px(int left, int right, int top, int bottom, uin
 }
 
 void Graphics::fill_row(int y, int x1, int x2, const uint8_t (&plane_bytes)[4]) {
-  const int page = video_.active_page();
-  for (int p = 0; p < 4; ++p) FillBits(&video_.plane(page, p)[size_t(y) * kBytesPerRow], x1, x2, plane_bytes[p]);
+  const std::array<uint8_t*, 4> planes = video_.planes_for_rows(video_.active_page(), y, y);
+  for (int p = 0; p < 4; ++p) FillBits(planes[size_t(p)] + size_t(y) * kBytesPerRow, x1, x2, plane_bytes[p]);
 }
 
 void Graphics::fill_box(float x1, float y1, float x2, float y2, uint8_t colour) {
@@ -255,10 +257,10 @@ void Graphics::fill_box(float x1, float y1, float x2, float y2, uint8_t colour) 
   if (left / 8 == 0 && right / 8 == kBytesPerRow - 1 && bottom > top) {
     // Rows that reach both edge bytes lie end to end in the plane: one run of bytes for the
     // whole box, then the edge bytes mended from what they held.
-    const int page = video_.active_page();
+    const std::array<uint8_t*, 4> planes = video_.planes_for_rows(video_.active_page(), top, bottom);
     const uint8_t left_mask = SpanMask(left % 8, 7), right_mask = SpanMask(0, right % 8);
     for (int p = 0; p < 4; ++p) {
-      uint8_t* plane = video_.plane(page, p).data();
+      uint8_t* plane = planes[size_t(p)];
       std::array<uint8_t, 2 * kScreenHeightPx> edges;
       for (int y = top; y <= bottom; ++y) {
         edges[size_t(2 * y)] = plane[y * kBytesPerRow];

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/bit_rows.h"
 #include "platform/graphics.h"
@@ -15,11 +16,18 @@ constexpr int kPlaneOrder[4] = {3, 2, 1, 0};
 
 size_t RowBytes(int width_px) { return BytesForPixels(width_px); }
 
-// The page's planes in block order.
+// The page's planes in block order, to read, and to write pixel rows top..bottom.
 using PlaneRows = std::array<uint8_t*, 4>;
-PlaneRows Planes(Video& video, int page) {
-  PlaneRows rows;
+using ConstPlaneRows = std::array<const uint8_t*, 4>;
+ConstPlaneRows Planes(const Video& video, int page) {
+  ConstPlaneRows rows;
   for (int i = 0; i < 4; ++i) rows[i] = video.plane(page, kPlaneOrder[i]).data();
+  return rows;
+}
+PlaneRows Planes(Video& video, int page, int top, int bottom) {
+  const std::array<uint8_t*, 4> planes = video.planes_for_rows(page, top, bottom);
+  PlaneRows rows;
+  for (int i = 0; i < 4; ++i) rows[i] = planes[size_t(kPlaneOrder[i])];
   return rows;
 }
 
@@ -51,7 +59,7 @@ void PutNarrowBlock(const PlaneRows& planes, PixelPoint p, int width, int height
 // bytes for every one: a row's last step reads past its last pixel and writes past its
 // last byte, which is masked or overwritten by the next row. Returns the rows left for
 // the exact copy: those whose steps would pass the plane or the block.
-size_t ReadRowsInSteps(const PlaneRows& planes, int left, int width, size_t top, size_t bottom, uint8_t* at,
+size_t ReadRowsInSteps(const ConstPlaneRows& planes, int left, int width, size_t top, size_t bottom, uint8_t* at,
                        const uint8_t* block_end) {
   const int shift = left % 8;
   const size_t row_bytes = RowBytes(width), steps = (row_bytes + 15) / 16 * 16;
@@ -121,7 +129,7 @@ bool Graphics::get_block(float x1, float y1, float x2, float y2, std::vector<uin
   block.resize(block_size(width, height));
   block[0] = uint8_t(width), block[1] = uint8_t(width >> 8);
   block[2] = uint8_t(height), block[3] = uint8_t(height >> 8);
-  const PlaneRows planes = Planes(video_, video_.active_page());
+  const ConstPlaneRows planes = Planes(std::as_const(video_), video_.active_page());
   const size_t row_bytes = RowBytes(width);
   uint8_t* at = block.data() + kHeaderBytes;
   size_t y = size_t(top);
@@ -146,7 +154,7 @@ bool Graphics::put_block(float x, float y, std::span<const uint8_t> block, PutMo
   if (width == 0 || height == 0 || block.size() < block_size(width, height)) return false;
   const PixelPoint p = to_pixel(x, y);
   if (!inside_clip(p.x, p.y) || !inside_clip(p.x + width - 1, p.y + height - 1)) return false;
-  const PlaneRows planes = Planes(video_, video_.active_page());
+  const PlaneRows planes = Planes(video_, video_.active_page(), p.y, p.y + height - 1);
   const size_t row_bytes = RowBytes(width);
   const bool exclusive_or = mode == PutMode::Xor;
   const uint8_t* at = block.data() + kHeaderBytes;

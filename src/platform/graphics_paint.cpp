@@ -6,6 +6,7 @@
 // Runs are looked for and walked 64 pixels at a time, through words of the pixels still
 // open, leftmost pixel in the top bit.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <vector>
 
@@ -43,12 +44,10 @@ bool Graphics::paint(float x, float y, std::span<const uint8_t> tile, uint8_t bo
   const int page = video_.active_page();
   const int tile_rows = std::max<int>(1, int((tile.size() + 3) / 4));
   std::vector<uint8_t> visited(kPlaneBytes, 0);
-  uint8_t* planes[4];
+  // The fill stays inside the clip.
+  const std::array<uint8_t*, 4> planes = video_.planes_for_rows(page, clip_y1_, clip_y2_);
   uint64_t border_words[4];
-  for (int p = 0; p < 4; ++p) {
-    planes[p] = video_.plane(page, p).data();
-    border_words[p] = (border >> p & 1) ? ~uint64_t(0) : 0;
-  }
+  for (int p = 0; p < 4; ++p) border_words[p] = (border >> p & 1) ? ~uint64_t(0) : 0;
 
   // The open pixels of row py from byte column `column` on: neither visited, nor of the
   // border colour, nor outside the clip. Pixel column * 8 + i is bit 63 - i.

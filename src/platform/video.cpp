@@ -49,6 +49,7 @@ void Video::set_mode(VideoMode mode) {
     for (auto& page : graphics_text_) {
       for (auto& row : page) row.fill(TextCell{' ', 0});
     }
+    drawn_ = {};
   }
   active_page_ = 0;
   visible_page_ = 0;
@@ -94,6 +95,24 @@ void Video::set_map_mask(uint8_t planes) {
   out(kSequencerData, planes);
 }
 
+void Video::drop_drawn_rows(int page, int top, int bottom) {
+  const int first = std::max(top, 0) / kCellHeightPx, last = std::min(bottom, kScreenHeightPx - 1) / kCellHeightPx;
+  for (int row = first; row <= last; ++row) drawn_[page][row].reset();
+}
+
+std::array<uint8_t*, 4> Video::planes_for_rows(int page, int top, int bottom) {
+  drop_drawn_rows(page, top, bottom);
+  std::array<Plane, 4>& planes = planes_[page];
+  return {planes[0].data(), planes[1].data(), planes[2].data(), planes[3].data()};
+}
+
+std::array<uint8_t*, 4> Video::planes_for_cell(int page, int row, int column, TextCell cell) {
+  graphics_text_[page][row][column] = cell;
+  drawn_[page][row].set(size_t(column));
+  std::array<Plane, 4>& planes = planes_[page];
+  return {planes[0].data(), planes[1].data(), planes[2].data(), planes[3].data()};
+}
+
 uint8_t Video::peek(uint32_t offset) const {
   const uint32_t page = offset / kPageStride, within = offset % kPageStride;
   if (!graphics() || page >= uint32_t(kGraphicsPages) || !InPlane(within)) return 0;
@@ -106,6 +125,7 @@ void Video::poke(uint32_t offset, uint8_t value) {
   for (int p = 0; p < 4; ++p) {
     if (map_mask_ & (1 << p)) planes_[page][p][within] = value;
   }
+  drop_drawn_rows(int(page), int(within / kBytesPerRow), int(within / kBytesPerRow));
   touch();
 }
 
@@ -127,6 +147,7 @@ void Video::write_block(uint32_t offset, std::span<const uint8_t> in) {
       for (int p = 0; p < 4; ++p) {
         if (map_mask_ & (1 << p)) std::memcpy(&planes_[s.page][p][s.within], &in[done], s.length);
       }
+      drop_drawn_rows(int(s.page), int(s.within / kBytesPerRow), int((s.within + s.length - 1) / kBytesPerRow));
       wrote = true;
     }
     done += s.length;
@@ -154,7 +175,10 @@ void Video::set_pixel(int page, int x, int y, uint8_t colour) {
   }
   // Marks redrawn at every poll (the line field's cursor mark) leave the picture as it
   // was, and must not make a window host present a new frame each time.
-  if (changed) touch();
+  if (changed) {
+    drawn_[page][y / kCellHeightPx].reset(size_t(x / 8));
+    touch();
+  }
 }
 
 }  // namespace kestrand::platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <span>
 
@@ -21,6 +22,7 @@ inline constexpr uint16_t kPageStride = 0x8000;  // page p starts at A000:(p * 8
 struct TextCell {
   uint8_t character = ' ';
   uint8_t attribute = 0x07;  // low nibble foreground, bits 4-6 background, bit 7 blink
+  bool operator==(const TextCell&) const = default;
 };
 
 struct TextCursor {
@@ -63,20 +65,39 @@ class Video {
   void read_block(uint32_t offset, std::span<uint8_t> out) const;
   void write_block(uint32_t offset, std::span<const uint8_t> in);
 
-  // Direct plane access for primitives, renderers and tests (page, plane 0-3).
-  // Inline: text output and block moves ask for a plane for every cell or row.
-  std::span<uint8_t, kPlaneBytes> plane(int page, int plane_index) { return planes_[page][plane_index]; }
+  // Direct plane access for renderers and tests (page, plane 0-3). A writable span may be
+  // written anywhere and at any later time, so from then on no text cell of the page is
+  // taken as still showing the console's drawing (see `shows`).
+  std::span<uint8_t, kPlaneBytes> plane(int page, int plane_index) {
+    cells_trusted_[page] = false;
+    return planes_[page][plane_index];
+  }
   std::span<const uint8_t, kPlaneBytes> plane(int page, int plane_index) const { return planes_[page][plane_index]; }
+  // The four planes of a page for one write that reaches pixel rows top..bottom and no
+  // others; the console's cells over those rows no longer count as drawn.
+  std::array<uint8_t*, 4> planes_for_rows(int page, int top, int bottom);
   uint8_t pixel(int page, int x, int y) const;           // colour index 0-15
   void set_pixel(int page, int x, int y, uint8_t colour);  // all four planes
 
   // Text mode cells, and the characters last written to each cell of a graphics page.
   TextCell& cell(int row, int column) { return text_[row][column]; }
   const TextCell& cell(int row, int column) const { return text_[row][column]; }
-  TextCell& graphics_cell(int page, int row, int column) { return graphics_text_[page][row][column]; }
+  TextCell& graphics_cell(int page, int row, int column) {
+    drawn_[page][row].reset(size_t(column));
+    return graphics_text_[page][row][column];
+  }
   const TextCell& graphics_cell(int page, int row, int column) const {
     return graphics_text_[page][row][column];
   }
+  // Whether a cell of a graphics page shows, pixel for pixel, the console's drawing of
+  // `cell`: it was the last thing drawn there and no other write has reached it since.
+  // The status row is printed again after every key, mostly as it stood.
+  bool shows(int page, int row, int column, TextCell cell) const {
+    return cells_trusted_[page] && drawn_[page][row][size_t(column)] && graphics_text_[page][row][column] == cell;
+  }
+  // The console drawing `cell` at a cell of a graphics page: records it, and gives the
+  // page's planes to draw its pixels in, which must be all the drawing touches.
+  std::array<uint8_t*, 4> planes_for_cell(int page, int row, int column, TextCell cell);
 
   TextCursor& cursor() { return cursor_; }
   const TextCursor& cursor() const { return cursor_; }
@@ -88,10 +109,15 @@ class Video {
  private:
   using Plane = std::array<uint8_t, kPlaneBytes>;
   using TextPage = std::array<std::array<TextCell, kTextColumns>, kTextRows>;
+  using DrawnCells = std::array<std::bitset<kTextColumns>, kTextRows>;
+  // Text rows top / 14 .. bottom / 14 of a page, for a write to pixel rows top..bottom.
+  void drop_drawn_rows(int page, int top, int bottom);
   VideoMode mode_ = VideoMode::Text80x25;
   std::array<std::array<Plane, 4>, kGraphicsPages> planes_{};
   TextPage text_{};
   std::array<TextPage, kGraphicsPages> graphics_text_{};
+  std::array<DrawnCells, kGraphicsPages> drawn_{};
+  std::array<bool, kGraphicsPages> cells_trusted_{true, true};
   TextCursor cursor_{};
   int active_page_ = 0;
   int visible_page_ = 0;

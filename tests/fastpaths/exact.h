@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/video.h"
 
@@ -29,6 +30,19 @@ inline void SetBit(Video& video, int page, int plane, int x, int y, bool on) {
   uint8_t& byte = video.plane(page, plane)[size_t(y) * kBytesPerRow + size_t(x) / 8];
   const uint8_t mask = uint8_t(0x80 >> (x % 8));
   byte = on ? uint8_t(byte | mask) : uint8_t(byte & ~mask);
+}
+
+// A character in a cell of a graphics page (0-based), a pixel at a time, and the record
+// of what the cell shows.
+inline void PrintCell(Video& video, int page, int row, int column, uint8_t character, int foreground,
+                      int background) {
+  for (int line = 0; line < kCellHeightPx; ++line) {
+    for (int bit = 0; bit < 8; ++bit) {
+      const bool lit = kGlyphs[character][size_t(line)] >> (7 - bit) & 1;
+      video.set_pixel(page, column * 8 + bit, row * kCellHeightPx + line, uint8_t(lit ? foreground : background));
+    }
+  }
+  video.graphics_cell(page, row, column) = TextCell{character, uint8_t(foreground | background << 4)};
 }
 
 // Screen-pixel rectangles, inclusive, already clipped by the caller.

@@ -8,7 +8,6 @@
 #include "exact.h"
 #include "planes.h"
 #include "platform/console.h"
-#include "platform/font.h"
 
 namespace kestrand::platform {
 namespace {
@@ -32,12 +31,7 @@ TEST(GlyphCells, EveryCharacterInEveryColourPairMatchesPixelAtATime) {
       console.print_at(row, column, all);
       int r = row - 1, c = column - 1;
       for (int character = 0; character < 256; ++character) {
-        for (int line = 0; line < kCellHeightPx; ++line) {
-          for (int bit = 0; bit < 8; ++bit) {
-            const bool lit = kGlyphs[size_t(character)][size_t(line)] >> (7 - bit) & 1;
-            slow.set_pixel(page, c * 8 + bit, r * kCellHeightPx + line, uint8_t(lit ? foreground : background));
-          }
-        }
+        exact::PrintCell(slow, page, r, c, uint8_t(character), foreground, background);
         if (c < kTextColumns - 1) {
           ++c;
         } else if (r < kTextRows - 1) {
