@@ -34,8 +34,7 @@ std::string ConvertOn(platform::Pc& pc, const Conversion& conversion, const Draw
                       const Options& options, CapturedPages& printed) {
   const bool screen = options.export_type == ExportType::Png && options.export_dpi == 0;
   Drawing drawing;
-  ConfigStore config;
-  if (screen ? !ShowDrawing(pc, drawing, config, place.name) : !PrintDrawingFile(pc, place.name)) {
+  if (screen ? !ShowDrawing(pc, drawing, place.name) : !PrintDrawingFile(pc, place.name)) {
     return "could not be printed";
   }
   bool written = false;
