@@ -7,6 +7,7 @@
 #include "app/ending.h"
 #include "host/common/end_signals.h"
 #include "host/common/png_writer.h"
+#include "host/common/poll_timing.h"
 #include "host/common/window_title.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
@@ -23,31 +24,8 @@ using platform::MouseButtonId;
 // Polls without input that the program gets before the host starts to sleep in them:
 // enough for the program to answer one event, few enough that waiting costs nothing.
 constexpr int kBusyPolls = 8;
-// A press stays down until the program has read the mouse this often (once for each
-// button it tests, and once more), or until this long has passed.
-constexpr int kPressSeenPolls = 3;
-constexpr uint64_t kLongestPressHoldUs = 250'000;
-// The longest sleep in one poll. Long in a keyboard poll: every loop that waits for the
-// user reads the keyboard, and input wakes the host at once. Short while the program
-// watches the clock, so its timed waits end on time. Shortest in a mouse poll: the program
-// reads the mouse on its way through a click or a drag as well as while it waits, and a
-// long sleep there would hold up each read of the buttons or the position after the click
-// test.
-constexpr uint64_t kKeyboardSleepUs = 100'000;
-constexpr uint64_t kClockSleepUs = 10'000;
-constexpr uint64_t kMouseSleepUs = 1'000;
-
 // Long enough to read a path in the title, short enough not to outstay its news.
 constexpr uint64_t kNoticeUs = 6'000'000;
-
-uint64_t LongestSleepUs(platform::PollKind kind) {
-  switch (kind) {
-    case platform::PollKind::Keyboard: return kKeyboardSleepUs;
-    case platform::PollKind::Clock: return kClockSleepUs;
-    case platform::PollKind::Mouse: return kMouseSleepUs;
-  }
-  return kMouseSleepUs;
-}
 
 std::optional<MouseButtonId> ButtonOf(uint8_t sdl_button) {
   switch (sdl_button) {

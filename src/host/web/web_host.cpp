@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/common/poll_timing.h"
 #include "host/sdl/key_map.h"
 #include "host/web/page_bridge.h"
 #include "host/web/page_keys.h"
@@ -26,26 +27,6 @@ constexpr uint64_t kLongestBusyUs = kFrameUs;
 // The browser's clock costs more to read than a poll's own work, so while input keeps
 // coming the host reads it only every few polls; nothing it times is that fine.
 constexpr int kPollsPerClockRead = 8;
-// A press stays down until the program has read the mouse this often, or this long: the
-// program reads the buttons in a polling loop, and a click shorter than one round of it
-// would go unseen.
-constexpr int kPressSeenPolls = 3;
-constexpr uint64_t kLongestPressHoldUs = 250'000;
-// The longest wait in one poll; input wakes the page at once. Short while the program
-// watches the clock or the mouse, so that its timed waits end on time.
-constexpr uint64_t kKeyboardSleepUs = 100'000;
-constexpr uint64_t kClockSleepUs = 10'000;
-constexpr uint64_t kMouseSleepUs = 1'000;
-
-uint64_t LongestSleepUs(platform::PollKind kind) {
-  switch (kind) {
-    case platform::PollKind::Keyboard: return kKeyboardSleepUs;
-    case platform::PollKind::Clock: return kClockSleepUs;
-    case platform::PollKind::Mouse: return kMouseSleepUs;
-  }
-  return kMouseSleepUs;
-}
-
 std::optional<MouseButtonId> ButtonOf(int page_button) {
   switch (page_button) {
     case 0: return MouseButtonId::Left;
