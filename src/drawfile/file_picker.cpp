@@ -82,8 +82,7 @@ class Picker {
   void draw_screen() {
     console_.clear_rows(5, 25);
     DrawLowerPanel(console_);
-    list_ = ListDirectory(pc_.dos, "*.KTR", true);
-    unlisted_ = pc_.dos.unlisted_names("KTR");
+    list_ = ListDirectory(pc_.dos, "*.KTR", true, &unlisted_);
     // A folder too deep for the panel shows as much of its name as keeps off the frame.
     const std::string directory = FitWithEllipsis(pc_.dos.current_directory(), kLongestDirectoryShown);
     console_.set_colours(colour::kRed, colour::kLightGrey);

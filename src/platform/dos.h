@@ -103,8 +103,11 @@ class Dos {
   // What a whole search would find, in the same order, read from the folder in one pass
   // and without the files' sizes and read-only bits, which cost a look at each file.
   // Directories are plain directories here as in a search, so their attribute is always
-  // the directory bit alone.
-  DosResult<std::vector<DirName>> find_names(const std::string& mask, uint8_t attributes) const;
+  // the directory bit alone. With unheld, the same read also gives the host entries that
+  // no search shows because a DOS directory could not hold their names, under their host
+  // names; names the host itself hides (a leading dot) are not among them.
+  DosResult<std::vector<DirName>> find_names(const std::string& mask, uint8_t attributes,
+                                             std::vector<DirName>* unheld = nullptr) const;
 
   // Create truncates an existing file; a new file gets an upper-case host name.
   DosResult<int> create(const std::string& path);
@@ -132,11 +135,6 @@ class Dos {
   // at all has the name on the host, even an entry DOS cannot see or one made meanwhile
   // by another program.
   DosError save_new_file(const std::string& path, std::span<const uint8_t> bytes);
-
-  // Host entries of the current directory that no search shows because a DOS directory
-  // could not hold their names: folders, and files whose host name ends in "." and the
-  // extension in any case. Names the host itself hides (a leading dot) do not count.
-  int unlisted_names(std::string_view extension) const;
 
   // Free clusters (of 4 KB, at most 0xFFFE), or 0xFFFF for a drive that is not mapped
   // (drive 0 = current, 1 = A).
@@ -192,8 +190,9 @@ class Dos {
   const Drive* drive(char letter) const;
   DosResult<Searched> searched(const std::string& mask) const;
   // The entries of a host folder that DOS can see, one per DOS name, sorted by name;
-  // without `details`, files carry neither size nor the read-only bit.
-  std::vector<DirEntry> list(char letter, int folder, bool details) const;
+  // without `details`, files carry neither size nor the read-only bit. unheld, when given,
+  // gets the entries left out for want of a DOS name, as find_names says.
+  std::vector<DirEntry> list(char letter, int folder, bool details, std::vector<DirName>* unheld = nullptr) const;
   std::optional<Entry> lookup(char letter, int folder, const std::string& dos_name) const;
   std::optional<Entry> entry_for(char letter, int folder, const std::string& host_name) const;
   // The folder holding the named entry itself (past any link), and whether it is one we

@@ -57,7 +57,7 @@ std::optional<Dos::Entry> Dos::entry_for(char letter, int folder, const std::str
   return Entry{host_name, std::move(target->folder), std::move(target->name), target->info};
 }
 
-std::vector<DirEntry> Dos::list(char letter, int folder, bool details) const {
+std::vector<DirEntry> Dos::list(char letter, int folder, bool details, std::vector<DirName>* unheld) const {
   struct Candidate {
     DirEntry entry;
     std::string host_name;
@@ -69,7 +69,16 @@ std::vector<DirEntry> Dos::list(char letter, int folder, bool details) const {
   const int root = drive(letter)->handle.get();
   dos_host::ReadNames(folder, [&](const char* host_name, unsigned char type) {
     auto dos_name = dos_names::from_host(host_name);
-    if (!dos_name) return;
+    if (!dos_name) {
+      if (unheld != nullptr && host_name[0] != '.') {
+        // A link or an entry of no stated kind is a folder only where it leads to one.
+        struct stat info {};
+        const bool directory = type == DT_DIR || ((type == DT_LNK || type == DT_UNKNOWN) &&
+                                                  ::fstatat(folder, host_name, &info, 0) == 0 && S_ISDIR(info.st_mode));
+        unheld->push_back({host_name, directory});
+      }
+      return;
+    }
     if (type == DT_DIR || (type == DT_REG && !details)) {
       const uint8_t attributes = type == DT_DIR ? dos_attr::kDirectory : dos_attr::kArchive;
       found.push_back({{std::move(*dos_name), attributes, 0}, host_name});

@@ -63,11 +63,12 @@ DosResult<DirEntry> Dos::find_next() {
   return {search_.matches[search_.next++], DosError::None};
 }
 
-DosResult<std::vector<DirName>> Dos::find_names(const std::string& mask, uint8_t attributes) const {
+DosResult<std::vector<DirName>> Dos::find_names(const std::string& mask, uint8_t attributes,
+                                                std::vector<DirName>* unheld) const {
   const auto s = searched(mask);
   if (!s.ok()) return {{}, s.error};
   std::vector<DirName> names;
-  for (DirEntry& entry : list(s.value.drive, s.value.folder.get(), false)) {
+  for (DirEntry& entry : list(s.value.drive, s.value.folder.get(), false, unheld)) {
     if (Wanted(s.value.pattern, attributes, entry)) {
       names.push_back({std::move(entry.name), (entry.attributes & dos_attr::kDirectory) != 0});
     }
