@@ -21,19 +21,25 @@ constexpr size_t kRunHead = 3;      // link, count, value
 // are moved instead, the last one going past the end: what lands beyond is overwritten later.
 constexpr size_t kStep = 16;
 constexpr size_t kFillHead = 2 * kStep;  // always stored: most runs of a drawing are shorter
-// Room past a block's start for the widest moves of its run and its literals.
-constexpr size_t kSlack = kMaxCount + kFullBlock + kStep;
 
-void CopyInSteps(uint8_t* to, const uint8_t* from, size_t count) {
+void Copy(uint8_t* to, const uint8_t* from, size_t count, bool roomy) {
+  if (!roomy) {
+    std::memcpy(to, from, count);
+    return;
+  }
   std::memcpy(to, from, kStep);
   for (size_t k = kStep; k < count; k += kStep) std::memcpy(to + k, from + k, kStep);
 }
 
-void FillInSteps(uint8_t* to, uint8_t value, size_t count) {
+void Fill(uint8_t* to, uint8_t value, size_t count, bool roomy) {
+  if (!roomy) {
+    std::memset(to, value, count);
+    return;
+  }
   const uint64_t eight = value * 0x0101010101010101ULL;
   const uint64_t pattern[kStep / sizeof eight] = {eight, eight};
-  for (size_t k = 0; k < kFillHead; k += kStep) std::memcpy(to + k, pattern, kStep);
-  for (size_t k = kFillHead; k < count; k += kStep) std::memcpy(to + k, pattern, kStep);
+  std::memcpy(to, pattern, kStep);
+  for (size_t k = kStep; k < std::max(count, kFillHead); k += kStep) std::memcpy(to + k, pattern, kStep);
 }
 
 // The coder looks at the input 64 bytes at a time as bit masks, one bit per byte: where runs
@@ -182,6 +188,8 @@ std::vector<uint8_t> EncodeRuns(std::span<const uint8_t> data) {
 }
 
 DecodeFault DecodeRuns(std::span<const uint8_t> coded, std::span<uint8_t> out) {
+  // Room past a block's start for the widest moves of its run and its literals.
+  constexpr size_t kSlack = kMaxCount + kFullBlock + kStep;
   const uint8_t* const s = coded.data();
   uint8_t* const o = out.data();
   const size_t size = coded.size();
@@ -189,23 +197,6 @@ DecodeFault DecodeRuns(std::span<const uint8_t> coded, std::span<uint8_t> out) {
   size_t at = 0;     // the next link byte
   size_t done = 0;   // bytes written to out
   bool run = false;  // the first block, and every block after a full one, is literal
-  // While a whole block and a step beyond it remain on both sides, no block can end the
-  // string early or pass the output, and every move may go a step past its bytes: only a
-  // run's link is checked, and no branch depends on a block but for a long run or long
-  // literals.
-  while (size - at >= kFullBlock + kStep && n - done >= kSlack) {
-    const uint8_t link = s[at];
-    const size_t length = link == 0 ? kFullBlock : link;
-    const size_t head = run ? kRunHead : 1;
-    if (length < head) return DecodeFault::BackwardLink;
-    const size_t count = run ? s[at + 1] : 0;
-    FillInSteps(o + done, s[at + 2], count);
-    done += count;
-    CopyInSteps(o + done, s + at + head, length - head);
-    done += length - head;
-    at += length;
-    run = link != 0;
-  }
   while (true) {
     if (done == n) return at == size ? DecodeFault::None : DecodeFault::LeftOver;
     if (at == size) return DecodeFault::EndsEarly;
@@ -223,9 +214,10 @@ DecodeFault DecodeRuns(std::span<const uint8_t> coded, std::span<uint8_t> out) {
     }
     const size_t literals = next - body;
     if (count + literals > n - done) return DecodeFault::PassesLength;
-    std::memset(o + done, value, count);
+    const bool roomy = n - done >= kSlack && size - next >= kStep;
+    Fill(o + done, value, count, roomy);
     done += count;
-    std::memcpy(o + done, s + body, literals);
+    Copy(o + done, s + body, literals, roomy);
     done += literals;
     at = next;
     run = link != 0;
