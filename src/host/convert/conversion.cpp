@@ -1,5 +1,7 @@
 #include "host/convert/conversion.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -24,6 +26,16 @@ namespace {
 
 // More than this many drawings get a progress line.
 constexpr size_t kQuietBatch = 3;
+
+// Each drawing's PC, frame and encoder buffers are a few hundred kilobytes, which the
+// allocator would otherwise map and unmap, or hand back, once a drawing: every such change
+// to the address space stops the other workers' cores for a TLB flush. A batch keeps them.
+constexpr int kKeptBytes = 32 << 20;
+
+void KeepFreedMemory() {
+  static const bool kept = mallopt(M_MMAP_THRESHOLD, kKeptBytes) == 1 && mallopt(M_TRIM_THRESHOLD, kKeptBytes) == 1;
+  (void)kept;
+}
 
 // The printed pages of one job, as the virtual printer hands them over.
 struct CapturedPages {
@@ -93,6 +105,7 @@ std::string Convert(const Conversion& conversion, const Options& options) {
 
 size_t ConvertAll(const std::vector<Conversion>& conversions, const Options& options, unsigned threads,
                   std::ostream& err) {
+  KeepFreedMemory();
   std::atomic<size_t> next = 0, failures = 0;
   size_t done = 0;
   std::mutex report;
