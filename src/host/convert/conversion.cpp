@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "app/shown_drawing.h"
@@ -106,21 +107,28 @@ std::string Convert(const Conversion& conversion, const Options& options) {
 size_t ConvertAll(const std::vector<Conversion>& conversions, const Options& options, unsigned threads,
                   std::ostream& err) {
   KeepFreedMemory();
+  // The system's paper is read once for the batch, not once a drawing.
+  Options batch = options;
+  batch.printer.paper = PaperOf(options.printer);
   std::atomic<size_t> next = 0, failures = 0;
   size_t done = 0;
   std::mutex report;
   const bool progress = conversions.size() > kQuietBatch;
   const auto work = [&] {
     for (size_t at; (at = next++) < conversions.size();) {
-      const std::string problem = Convert(conversions[at], options);
+      const std::string problem = Convert(conversions[at], batch);
+      // Each report goes out in one piece: standard error is unbuffered, and every piece
+      // would be a write of its own while the other workers wait on the lock.
+      std::ostringstream line;
       const std::lock_guard lock(report);
       if (!problem.empty()) {
         ++failures;
-        if (progress) err << "\n";
-        err << "kestrand: " << conversions[at].drawing.string() << " " << problem << "\n";
+        if (progress) line << "\n";
+        line << "kestrand: " << conversions[at].drawing.string() << " " << problem << "\n";
       }
       ++done;
-      if (progress) err << "\rconverted " << done << " of " << conversions.size() << std::flush;
+      if (progress) line << "\rconverted " << done << " of " << conversions.size();
+      err << line.str() << std::flush;
     }
   };
   std::vector<std::thread> pool;
