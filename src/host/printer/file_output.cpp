@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 namespace kestrand::host {
@@ -42,9 +43,12 @@ bool LinkAs(int fd, const std::filesystem::path& path) {
 // Names the unnamed file beside path, under letters of its own; the name, or nothing.
 std::optional<std::string> LinkBeside(int fd, const std::filesystem::path& path) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  // A guessed name costs only another attempt: a link never replaces what has the name.
+  thread_local std::minstd_rand letters(std::random_device{}());
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string suffix(6, ' ');
-    for (char& letter : suffix) letter = kLetters[arc4random_uniform(sizeof kLetters - 1)];
+    for (char& letter : suffix) letter = kLetters[pick(letters)];
     std::string temporary = (FolderOf(path) / ("." + path.filename().string() + "." + suffix)).string();
     if (LinkAs(fd, temporary)) return temporary;
     if (errno != EEXIST) return std::nullopt;
