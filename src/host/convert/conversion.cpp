@@ -34,8 +34,8 @@ constexpr size_t kQuietBatch = 3;
 constexpr int kKeptBytes = 32 << 20;
 
 void KeepFreedMemory() {
-  static const bool kept = mallopt(M_MMAP_THRESHOLD, kKeptBytes) == 1 && mallopt(M_TRIM_THRESHOLD, kKeptBytes) == 1;
-  (void)kept;
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 }
 
 // The printed pages of one job, as the virtual printer hands them over.
