@@ -1,19 +1,29 @@
 // Converting a folder of 1,000 drawings to PNG and to PDF, on one core and on every core,
 // and one thumbnail of the file manager's size (target under 20 ms). The all-core runs
 // report `speedup` over the one-core run of the same type, which should come to at least
-// 0.6 times the number of cores.
+// 0.6 times the number of cores. On a virtual machine the host may run other guests on
+// the cores this one counts as its own: `stolen_cores` is how many it took on average
+// during the run, from the kernel's steal time. `machine_speedup` is the yardstick: the
+// same number of plain deflates of a screen's bytes, one core against all, just before.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+#include <zlib.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "convert/drawings.h"
 #include "host/convert/conversion.h"
 #include "host/convert/thumbnail.h"
+#include "platform/video.h"
 
 namespace kestrand::host {
 namespace {
@@ -47,6 +57,36 @@ std::vector<Conversion> Plan(ExportType type, const std::filesystem::path& out) 
   return PlanConversions(options);
 }
 
+// Seconds the host ran something else on this machine's processors, all of them together.
+double StolenSeconds() {
+  std::ifstream stat("/proc/stat");
+  std::string cpu;
+  double user, nice, system, idle, iowait, irq, softirq, steal = 0;
+  stat >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
+  return steal / double(::sysconf(_SC_CLK_TCK));
+}
+
+// Seconds for kDrawings deflates of a screen's worth of pixel bytes, shared among threads
+// as the conversions are: computing alone, with no file, folder or lock in the way.
+double DeflateSeconds(unsigned threads) {
+  std::vector<Bytef> screen(size_t(platform::kScreenWidthPx) * platform::kScreenHeightPx / 2, 0x33);
+  for (size_t i = 0; i < screen.size(); i += 7) screen[i] = Bytef(i % 251);
+  std::atomic<int> next = 0;
+  const auto work = [&] {
+    std::vector<Bytef> packed(compressBound(uLong(screen.size())));
+    while (next++ < kDrawings) {
+      uLongf size = uLongf(packed.size());
+      compress2(packed.data(), &size, screen.data(), uLong(screen.size()), Z_DEFAULT_COMPRESSION);
+    }
+  };
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> pool;
+  for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (std::thread& thread : pool) thread.join();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Seconds of the one-core run of each type, for the all-core runs' speedup.
 std::map<ExportType, double>& OneCore() {
   static std::map<ExportType, double> seconds;
@@ -61,16 +101,26 @@ void BM_ConvertFolder(benchmark::State& state) {
   Options options;
   options.export_type = type;
   std::ostringstream err;
-  double seconds = 0;
+  double seconds = 0, stolen = 0, machine_speedup = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    if (threads > 1) {
+      static const double one_core = DeflateSeconds(1);
+      machine_speedup = one_core / DeflateSeconds(threads);
+    }
+    state.ResumeTiming();
+    const double stolen_before = StolenSeconds();
     const auto start = std::chrono::steady_clock::now();
     if (ConvertAll(plan, options, threads, err) != 0) state.SkipWithError("a conversion failed");
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stolen = StolenSeconds() - stolen_before;
   }
   state.counters["threads"] = threads;
+  state.counters["stolen_cores"] = stolen / seconds;
   state.counters["per_drawing_ms"] = seconds * 1000 / kDrawings;
   if (threads == 1) OneCore()[type] = seconds;
   else if (OneCore().count(type)) state.counters["speedup"] = OneCore()[type] / seconds;
+  if (threads > 1) state.counters["machine_speedup"] = machine_speedup;
 }
 BENCHMARK(BM_ConvertFolder)
     ->ArgNames({"type", "one_core"})

@@ -196,6 +196,25 @@ TEST(PrinterDestinations, APdfNamedByALinkIsWrittenThroughToItsTarget) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1) << "no temporary left";
 }
 
+TEST(PrinterDestinations, AFileNamedByALinkIntoAnotherFileSystemIsWrittenThroughToItsTarget) {
+  // No link reaches across file systems, so the written bytes must travel another way.
+  const std::filesystem::path memory = "/dev/shm";
+  struct stat here_info, memory_info;
+  ScratchFolder here;
+  if (::stat(memory.c_str(), &memory_info) != 0 || ::stat(here.path().c_str(), &here_info) != 0 ||
+      here_info.st_dev == memory_info.st_dev) {
+    GTEST_SKIP() << "no second file system at " << memory;
+  }
+  ScratchFolder there(memory);
+  WriteFile(there / "plan.pdf", "earlier");
+  std::filesystem::create_symlink(there / "plan.pdf", here / "link.pdf");
+  EXPECT_TRUE(ReplaceFile(here / "link.pdf", [](int fd) { return WriteAll(fd, "second", 6); }));
+  EXPECT_TRUE(std::filesystem::is_symlink(here / "link.pdf"));
+  EXPECT_EQ(ReadFile(there / "plan.pdf"), "second");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(here.path()), {}), 1) << "no temporary left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(there.path()), {}), 1) << "no temporary left";
+}
+
 TEST(PrinterDestinations, LpGetsThePdfAsOneArgumentVectorWithTheQueueAsOneArgument) {
   FakeLp lp(0);
   // Were it read by a shell, the queue name would run a command.

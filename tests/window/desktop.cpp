@@ -1,6 +1,7 @@
 #include "window/desktop.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,36 +63,32 @@ bool Child::running() {
   return false;
 }
 
-namespace {
-
-// The process that holds an X display: its lock file holds the number.
-pid_t LockHolder(const fs::path& lock) {
-  std::istringstream text(ReadFile(lock));
-  pid_t pid = 0;
-  return text >> pid ? pid : 0;
-}
-
-}  // namespace
-
 VirtualDesktop::VirtualDesktop() : folder_(FreshFolder("xvfb")) {
-  for (int number = kFirstDisplay; number <= kLastDisplay; ++number) {
-    const std::string name = ":" + std::to_string(number);
-    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    const fs::path lock = "/tmp/.X" + std::to_string(number) + "-lock";
-    if (fs::exists(lock) || fs::exists(socket)) continue;
-    server_.emplace(std::vector<std::string>{"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, name,
-                    folder_, folder_ / "out.txt", folder_ / "err.txt");
-    // Tests running side by side may start servers for the same number at once: the
-    // display is ours only when the lock names our server.
-    const bool ours = WaitFor(10, [&] {
-      return !server_->running() || (LockHolder(lock) == server_->pid() && fs::exists(socket));
-    });
-    if (ours && server_->running()) {
-      display_ = name;
-      return;
-    }
-    server_.reset();
+  // A number picked by looking for lock files can still be taken: by a server of another
+  // machine whose abstract socket shares this network namespace, where clients connect
+  // first. Xvfb picks for itself and binds every socket before it names the number.
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return;
+  const std::string write_end = std::to_string(pipe_ends[1]);
+  fcntl(pipe_ends[0], F_SETFD, FD_CLOEXEC);
+  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", write_end, "-screen", "0", "1280x1024x24", "-nolisten",
+                                           "tcp"},
+                  "", folder_, folder_ / "out.txt", folder_ / "err.txt");
+  close(pipe_ends[1]);
+  std::string number;
+  pollfd ready{pipe_ends[0], POLLIN, 0};
+  char c = 0;
+  while (number.empty() || number.back() != '\n') {
+    if (poll(&ready, 1, 10000) != 1 || read(pipe_ends[0], &c, 1) != 1) break;
+    number += c;
   }
+  close(pipe_ends[0]);
+  if (number.size() < 2 || number.back() != '\n' || !server_->running()) {
+    server_.reset();
+    return;
+  }
+  number.pop_back();
+  display_ = ":" + number;
 }
 
 VirtualDesktop::~VirtualDesktop() {
@@ -101,7 +98,10 @@ VirtualDesktop::~VirtualDesktop() {
 }
 
 std::optional<std::string> VirtualDesktop::xdotool(const std::string& arguments) const {
-  const std::string command = "DISPLAY=" + display_ + " timeout 20 xdotool " + arguments + " 2>/dev/null";
+  return CommandOutput("DISPLAY=" + display_ + " timeout 20 xdotool " + arguments + " 2>/dev/null");
+}
+
+std::optional<std::string> CommandOutput(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;
   std::string output;

@@ -39,11 +39,8 @@ class Child {
 
 class VirtualDesktop {
  public:
-  // Room for every window test of several test runs side by side.
-  static constexpr int kFirstDisplay = 90;
-  static constexpr int kLastDisplay = 189;
-
-  // Takes the first free display of that range; display() is empty when none started.
+  // The server takes a display no other server holds, however many tests or machines
+  // sharing the sockets' namespace start one at once; display() is empty when it could not.
   VirtualDesktop();
   ~VirtualDesktop();
   const std::string& display() const { return display_; }
@@ -68,6 +65,9 @@ bool WaitFor(double seconds, Predicate done) {
   }
   return true;
 }
+
+// What a shell command writes on its standard output; nothing when it failed.
+std::optional<std::string> CommandOutput(const std::string& command);
 
 // A fresh, empty folder under the system's temporary folder.
 std::filesystem::path FreshFolder(const std::string& name);

@@ -12,7 +12,7 @@ namespace {
 TEST(WindowEnd, TheHardwareMessageReachesStandardOutput) {
   if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   VirtualDesktop desktop;
-  ASSERT_FALSE(desktop.display().empty()) << "no free display from :90 to :189";
+  ASSERT_FALSE(desktop.display().empty()) << "Xvfb did not start";
   const std::filesystem::path folder = FreshFolder("left-over-text");
   Child program({KESTRAND_BINARY, "--cpu", "8086"}, desktop.display(), folder, folder / "stdout.txt",
                 folder / "stderr.txt");

@@ -31,18 +31,19 @@ bool AllBlack(const Grab& grab) {
 void WindowFixture::SetUp() {
   if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb, xdotool)";
   desktop.emplace();
-  ASSERT_FALSE(desktop->display().empty()) << "no free X display from :90 to :189";
+  ASSERT_FALSE(desktop->display().empty()) << "Xvfb did not start";
   folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   if (with_window_manager) {
     if (!Installed("openbox")) GTEST_SKIP() << "needs a window manager (Debian package openbox)";
     window_manager.emplace(std::vector<std::string>{"openbox"}, desktop->display(), folder, folder / "wm-out.txt",
                            folder / "wm-err.txt");
-    // It has taken the display once the root window names it.
-    ASSERT_TRUE(WaitFor(10, [&] {
-      return std::system(("DISPLAY=" + desktop->display() +
-                          " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'")
-                             .c_str()) == 0;
-    })) << "openbox did not start: " << ReadFile(folder / "wm-err.txt");
+    // It has taken the display once the root window names it; a loaded machine may take a while.
+    const std::string probe = "DISPLAY=" + desktop->display() + " xprop -root _NET_SUPPORTING_WM_CHECK 2>&1";
+    ASSERT_TRUE(WaitFor(30, [&] { return std::system((probe + " | grep -q 'window id'").c_str()) == 0; }))
+        << "openbox did not take display " << desktop->display()
+        << (window_manager->running() ? " and still runs" : " and has ended")
+        << "; xprop: " << CommandOutput(probe).value_or("(failed)")
+        << "; its output: " << ReadFile(folder / "wm-out.txt") << ReadFile(folder / "wm-err.txt");
   }
   start_program();
 }

@@ -1,8 +1,11 @@
 #include "host/convert/conversion.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "app/shown_drawing.h"
@@ -24,6 +27,16 @@ namespace {
 
 // More than this many drawings get a progress line.
 constexpr size_t kQuietBatch = 3;
+
+// Each drawing's PC, frame and encoder buffers are a few hundred kilobytes, which the
+// allocator would otherwise map and unmap, or hand back, once a drawing: every such change
+// to the address space stops the other workers' cores for a TLB flush. A batch keeps them.
+constexpr int kKeptBytes = 32 << 20;
+
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+}
 
 // The printed pages of one job, as the virtual printer hands them over.
 struct CapturedPages {
@@ -93,21 +106,29 @@ std::string Convert(const Conversion& conversion, const Options& options) {
 
 size_t ConvertAll(const std::vector<Conversion>& conversions, const Options& options, unsigned threads,
                   std::ostream& err) {
+  KeepFreedMemory();
+  // The system's paper is read once for the batch, not once a drawing.
+  Options batch = options;
+  batch.printer.paper = PaperOf(options.printer);
   std::atomic<size_t> next = 0, failures = 0;
   size_t done = 0;
   std::mutex report;
   const bool progress = conversions.size() > kQuietBatch;
   const auto work = [&] {
     for (size_t at; (at = next++) < conversions.size();) {
-      const std::string problem = Convert(conversions[at], options);
+      const std::string problem = Convert(conversions[at], batch);
+      // Each report goes out in one piece: standard error is unbuffered, and every piece
+      // would be a write of its own while the other workers wait on the lock.
+      std::ostringstream line;
       const std::lock_guard lock(report);
       if (!problem.empty()) {
         ++failures;
-        if (progress) err << "\n";
-        err << "kestrand: " << conversions[at].drawing.string() << " " << problem << "\n";
+        if (progress) line << "\n";
+        line << "kestrand: " << conversions[at].drawing.string() << " " << problem << "\n";
       }
       ++done;
-      if (progress) err << "\rconverted " << done << " of " << conversions.size() << std::flush;
+      if (progress) line << "\rconverted " << done << " of " << conversions.size();
+      err << line.str() << std::flush;
     }
   };
   std::vector<std::thread> pool;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 namespace kestrand::host {
@@ -14,9 +15,72 @@ namespace kestrand::host {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
+// Temporary names tried before giving up on a folder full of them.
+constexpr int kNameAttempts = 100;
 
 // Closes and checks: a full disk may first show itself at close.
 bool Finish(int fd, bool written) { return ::close(fd) == 0 && written; }
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// A link stays a link: the file it leads to is the one replaced, as editors do.
+std::filesystem::path Resolved(const std::filesystem::path& named) {
+  std::error_code failure;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(named, failure))) return named;
+  std::filesystem::path target = std::filesystem::weakly_canonical(named, failure);
+  return failure ? named : target;
+}
+
+// Gives an unnamed file a name; fails where the name is taken.
+bool LinkAs(int fd, const std::filesystem::path& path) {
+  // Through /proc, since linking the descriptor itself needs a privilege.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Names the unnamed file beside path, under letters of its own; the name, or nothing.
+std::optional<std::string> LinkBeside(int fd, const std::filesystem::path& path) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  // A guessed name costs only another attempt: a link never replaces what has the name.
+  thread_local std::minstd_rand letters(std::random_device{}());
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string suffix(6, ' ');
+    for (char& letter : suffix) letter = kLetters[pick(letters)];
+    std::string temporary = (FolderOf(path) / ("." + path.filename().string() + "." + suffix)).string();
+    if (LinkAs(fd, temporary)) return temporary;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Where the folder holds no unnamed file: a named temporary beside path, renamed over it.
+bool ReplaceThroughTemporary(const std::filesystem::path& path, const FileWriter& write) {
+  std::string temporary = (FolderOf(path) / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  ::fchmod(fd, kFileMode);
+  if (!Finish(fd, write(fd)) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The whole of an open file's bytes, from its start, into another.
+bool CopyAll(int from, int to) {
+  char buffer[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(from, buffer, sizeof buffer, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!WriteAll(to, buffer, size_t(got))) return false;
+    at += got;
+  }
+}
 
 }  // namespace
 
@@ -33,23 +97,34 @@ bool WriteAll(int fd, const void* data, size_t size) {
 }
 
 bool ReplaceFile(const std::filesystem::path& named, const FileWriter& write) {
-  // A link stays a link: the file it leads to is the one replaced, as editors do.
-  std::error_code failure;
-  std::filesystem::path path = named;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(named, failure))) {
-    const std::filesystem::path target = std::filesystem::weakly_canonical(named, failure);
-    if (!failure) path = target;
-  }
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
+  // An unnamed file in the folder, given its name once whole: a new name costs the folder
+  // one change instead of a create and a rename, and writers side by side in one folder
+  // wait on each other far less. Folders that cannot hold one get a named temporary.
+  const std::filesystem::path folder = FolderOf(named);
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode);
+  if (fd < 0) return ReplaceThroughTemporary(Resolved(named), write);
   ::fchmod(fd, kFileMode);
-  if (!Finish(fd, write(fd)) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
+  if (!write(fd)) {
+    ::close(fd);
     return false;
   }
-  return true;
+  if (LinkAs(fd, named)) {
+    // Nothing had the name, so taking it back leaves things as they were.
+    if (::close(fd) == 0) return true;
+    ::unlink(named.c_str());
+    return false;
+  }
+  // The name is taken (or linking is refused): the written file replaces it through a
+  // temporary name, or its bytes are copied where no link can reach.
+  const std::filesystem::path path = Resolved(named);
+  if (const auto temporary = LinkBeside(fd, path)) {
+    if (::close(fd) == 0 && ::rename(temporary->c_str(), path.c_str()) == 0) return true;
+    ::unlink(temporary->c_str());
+    return false;
+  }
+  const bool copied = ReplaceThroughTemporary(path, [fd](int out) { return CopyAll(fd, out); });
+  ::close(fd);
+  return copied;
 }
 
 std::optional<std::filesystem::path> WriteNumberedPdf(const std::filesystem::path& folder,

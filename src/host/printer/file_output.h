@@ -11,8 +11,8 @@ using FileWriter = std::function<bool(int fd)>;
 
 bool WriteAll(int fd, const void* data, size_t size);
 
-// Writes through a temporary file beside the target, then renames it over the target,
-// so a failed job leaves an earlier print whole. Through a symbolic link, the file it
+// Writes into a temporary file beside the target, which takes the target's name only once
+// whole, so a failed job leaves an earlier print whole. Through a symbolic link, the file it
 // leads to is replaced and the link kept.
 bool ReplaceFile(const std::filesystem::path& named, const FileWriter& write);
 

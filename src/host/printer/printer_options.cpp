@@ -95,7 +95,8 @@ bool ParsePaper(const std::string& value, PrinterOptions& options, std::string& 
 
 }  // namespace
 
-Paper PaperOf(const PrinterOptions& options) { return options.paper.value_or(SystemPaper()); }
+// Not value_or: the system's setting is a file read, and only wanted when none is given.
+Paper PaperOf(const PrinterOptions& options) { return options.paper ? *options.paper : SystemPaper(); }
 
 bool IsPrinterOption(std::string_view name) {
   return name == "--printer" || name == "--printer-dpi" || name == "--printer-model" || name == "--paper";
