@@ -58,8 +58,8 @@ void PutNarrowBlock(const PlaneRows& planes, PixelPoint p, int width, int height
 // The rows of a block taken 16 bytes at a time, each step joining two neighbouring bytes
 // for every one. A row's last step ends on its last byte, over bytes its earlier steps
 // wrote alike, and clears the bits past the width as it goes; a row narrower than a step
-// writes past its end, which the next row overwrites. Returns the rows left for the exact
-// copy: those whose steps would pass the plane or the block.
+// writes past its end, which the next plane's row overwrites. Returns the rows left for the
+// exact copy: those whose steps would pass the plane or the block.
 size_t ReadRowsInSteps(const ConstPlaneRows& planes, int left, int width, size_t top, size_t bottom, uint8_t* at,
                        const uint8_t* block_end) {
   const int shift = left % 8;
@@ -68,17 +68,27 @@ size_t ReadRowsInSteps(const ConstPlaneRows& planes, int left, int width, size_t
   std::memset(tail, 0xFF, sizeof tail);
   if (width % 8 != 0) tail[row_bytes - 1 - last] = uint8_t(0xFF << (8 - width % 8));
   const __m128i tail_mask = Load16(tail);
+  const ConstPlaneRows rows = planes;  // a copy kept in registers: a byte store may alias the caller's
   size_t y = top;
   for (; y <= bottom; ++y) {
     const size_t from = y * kBytesPerRow + size_t(left / 8);
     // A step reads the byte after its sixteen.
     if (from + last + 17 > size_t(kPlaneBytes) || at + 3 * row_bytes + last + 16 > block_end) break;
-    for (const uint8_t* plane : planes) {
-      const uint8_t* row = plane + from;
-      for (size_t k = 0; k < last; k += 16) Store16(at + k, Joined(Load16(row + k), Load16(row + k + 1), shift));
-      Store16(at + last, _mm_and_si128(Joined(Load16(row + last), Load16(row + last + 1), shift), tail_mask));
-      at += row_bytes;
+    const auto step = [&](size_t plane, size_t k) {
+      const uint8_t* bytes = rows[plane] + from + k;
+      return Joined(Load16(bytes), Load16(bytes + 1), shift);
+    };
+    // The four planes side by side in each step, in block order, so that a narrow row's
+    // bytes past its end are overwritten by the next plane's.
+    for (size_t k = 0; k < last; k += 16) {
+#pragma GCC unroll 4
+      for (size_t plane = 0; plane < 4; ++plane) Store16(at + plane * row_bytes + k, step(plane, k));
     }
+#pragma GCC unroll 4
+    for (size_t plane = 0; plane < 4; ++plane) {
+      Store16(at + plane * row_bytes + last, _mm_and_si128(step(plane, last), tail_mask));
+    }
+    at += 4 * row_bytes;
   }
   return y;
 }
@@ -86,7 +96,8 @@ size_t ReadRowsInSteps(const ConstPlaneRows& planes, int left, int width, size_t
 // The rows of a block put 16 screen bytes at a time. A row's first and last steps read the
 // screen's bytes and take the image's bits only where the block lands; the steps between
 // lie wholly inside it and are stored as they are, or XORed on. The last step ends on the
-// row's last byte and leaves alone the bytes the step before it put; a row narrower than a
+// row's last byte and leaves alone the bytes the steps before it put; it runs first, so
+// that its load of the screen waits on no store that half covers it. A row narrower than a
 // step writes the screen's own bytes back past its end. Returns the rows left for the exact
 // put: those whose steps would pass the plane or the block. The mode and whether the block
 // lands on a byte's edge are apart, so that no step tests them.
@@ -114,21 +125,29 @@ size_t PutRowsInSteps(const PlaneRows& planes, PixelPoint p, int width, int heig
     const __m128i old = Load16(screen), bits = _mm_and_si128(value, mask);
     Store16(screen, kExclusiveOr ? _mm_xor_si128(old, bits) : _mm_or_si128(_mm_andnot_si128(mask, old), bits));
   };
+  const PlaneRows rows = planes;  // a copy kept in registers: a byte store may alias the caller's
   int y = p.y;
   for (; y < p.y + height; ++y) {
     const size_t to = size_t(y) * kBytesPerRow + first;
     if (to + last + 16 > size_t(kPlaneBytes) || at + 3 * row_bytes + last + 16 > block_end) break;
-    for (uint8_t* plane : planes) {
-      uint8_t* row = plane + to;
-      put(row + last, value_at(at, last), last_mask);
-      if (last > 0) {
-        put(row, value_at(at, 0), first_mask);
-        for (size_t k = 16; k < last; k += 16) {
-          Store16(row + k, kExclusiveOr ? _mm_xor_si128(Load16(row + k), value_at(at, k)) : value_at(at, k));
+    // The four planes side by side in each step, the last steps first.
+#pragma GCC unroll 4
+    for (size_t plane = 0; plane < 4; ++plane) {
+      put(rows[plane] + to + last, value_at(at + plane * row_bytes, last), last_mask);
+    }
+    if (last > 0) {
+#pragma GCC unroll 4
+      for (size_t plane = 0; plane < 4; ++plane) put(rows[plane] + to, value_at(at + plane * row_bytes, 0), first_mask);
+      for (size_t k = 16; k < last; k += 16) {
+#pragma GCC unroll 4
+        for (size_t plane = 0; plane < 4; ++plane) {
+          uint8_t* screen = rows[plane] + to + k;
+          const __m128i value = value_at(at + plane * row_bytes, k);
+          Store16(screen, kExclusiveOr ? _mm_xor_si128(Load16(screen), value) : value);
         }
       }
-      at += row_bytes;
     }
+    at += 4 * row_bytes;
   }
   return size_t(y - p.y);
 }
