@@ -124,6 +124,26 @@ size_t EncodeRuns(std::span<const uint8_t> data, std::span<uint8_t> out) {
     } while (stop - start >= kRunHead);
     next = start;
   };
+  // Most runs of a drawing follow a few literals and fit their block whole: one step moves
+  // the literals, and the block the run opens is the one that closes here.
+  const auto code_run = [&](size_t start, size_t stop) KESTRAND_INLINE {
+    const size_t literals = start - next;
+    if (literals <= kStep && z + literals < kFullBlock && stop - start <= kMaxCount && next + kStep <= n &&
+        end + kStep <= room) {
+      std::memcpy(o + end, d + next, kStep);
+      end += literals;
+      o[h] = static_cast<uint8_t>(z + literals);
+      h = end;
+      o[end + 1] = static_cast<uint8_t>(stop - start);
+      o[end + 2] = d[start];
+      end += kRunHead;
+      z = kRunHead;
+      next = stop;
+      return;
+    }
+    put_literals(start);
+    put_run(start, stop);
+  };
   // A stretch that ends at bit b of window w is a run that stops at w + b + 3.
   const auto stop_at = [](size_t w, uint64_t ends) { return w + static_cast<size_t>(std::countr_zero(ends)) + 3; };
 
@@ -141,19 +161,18 @@ size_t EncodeRuns(std::span<const uint8_t> data, std::span<uint8_t> out) {
     equal = equal_next;
     if (open != kNone) {
       if (ends == 0) continue;
-      put_run(open, stop_at(w, ends));
+      code_run(open, stop_at(w, ends));
       ends &= ends - 1;
       open = kNone;
     }
     while (starts != 0) {
       const size_t start = w + static_cast<size_t>(std::countr_zero(starts));
       starts &= starts - 1;
-      put_literals(start);
       if (ends == 0) {
         open = start;
         break;
       }
-      put_run(start, stop_at(w, ends));
+      code_run(start, stop_at(w, ends));
       ends &= ends - 1;
     }
   }

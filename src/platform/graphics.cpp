@@ -25,12 +25,8 @@ void SolidBytes(uint8_t colour, uint8_t (&bytes)[4]) {
 
 int RoundHalfEven(double value) {
   if (std::isnan(value)) return 0;
-  value = std::clamp(value, -kPixelLimit, kPixelLimit);
-  const double below = std::floor(value);
-  const double fraction = value - below;
-  if (fraction > 0.5) return int(below) + 1;
-  if (fraction < 0.5) return int(below);
-  return std::fmod(below, 2.0) == 0.0 ? int(below) : int(below) + 1;
+  // In the default rounding mode, which nothing here changes, lrint rounds halves to even.
+  return int(std::lrint(std::clamp(value, -kPixelLimit, kPixelLimit)));
 }
 
 Graphics::Graphics(Video& video) : video_(video) {}

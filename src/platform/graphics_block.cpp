@@ -55,61 +55,112 @@ void PutNarrowBlock(const PlaneRows& planes, PixelPoint p, int width, int height
 }
 
 #if defined(__SSE2__)
-// The rows of a block taken 16 bytes at a time, each step joining two neighbouring
-// bytes for every one: a row's last step reads past its last pixel and writes past its
-// last byte, which is masked or overwritten by the next row. Returns the rows left for
-// the exact copy: those whose steps would pass the plane or the block.
+// The rows of a block taken 16 bytes at a time, each step joining two neighbouring bytes
+// for every one. A row's last step ends on its last byte, over bytes its earlier steps
+// wrote alike, and clears the bits past the width as it goes; a row narrower than a step
+// writes past its end, which the next plane's row overwrites. Returns the rows left for the
+// exact copy: those whose steps would pass the plane or the block.
 size_t ReadRowsInSteps(const ConstPlaneRows& planes, int left, int width, size_t top, size_t bottom, uint8_t* at,
                        const uint8_t* block_end) {
   const int shift = left % 8;
-  const size_t row_bytes = RowBytes(width), steps = (row_bytes + 15) / 16 * 16;
-  const uint8_t tail_mask = width % 8 ? uint8_t(0xFF << (8 - width % 8)) : 0xFF;
+  const size_t row_bytes = RowBytes(width), last = row_bytes > 16 ? row_bytes - 16 : 0;
+  alignas(16) uint8_t tail[16];
+  std::memset(tail, 0xFF, sizeof tail);
+  if (width % 8 != 0) tail[row_bytes - 1 - last] = uint8_t(0xFF << (8 - width % 8));
+  const __m128i tail_mask = Load16(tail);
+  const ConstPlaneRows rows = planes;  // a copy kept in registers: a byte store may alias the caller's
   size_t y = top;
   for (; y <= bottom; ++y) {
     const size_t from = y * kBytesPerRow + size_t(left / 8);
-    if (from + steps + 1 > size_t(kPlaneBytes) || at + 4 * row_bytes - row_bytes + steps > block_end) break;
-    for (const uint8_t* plane : planes) {
-      for (size_t k = 0; k < row_bytes; k += 16) {
-        Store16(at + k, Joined(Load16(plane + from + k), Load16(plane + from + k + 1), shift));
-      }
-      at[row_bytes - 1] &= tail_mask;
-      at += row_bytes;
+    // A step reads the byte after its sixteen.
+    if (from + last + 17 > size_t(kPlaneBytes) || at + 3 * row_bytes + last + 16 > block_end) break;
+    const auto step = [&](size_t plane, size_t k) {
+      const uint8_t* bytes = rows[plane] + from + k;
+      return Joined(Load16(bytes), Load16(bytes + 1), shift);
+    };
+    // The four planes side by side in each step, in block order, so that a narrow row's
+    // bytes past its end are overwritten by the next plane's.
+    for (size_t k = 0; k < last; k += 16) {
+#pragma GCC unroll 4
+      for (size_t plane = 0; plane < 4; ++plane) Store16(at + plane * row_bytes + k, step(plane, k));
     }
+#pragma GCC unroll 4
+    for (size_t plane = 0; plane < 4; ++plane) {
+      Store16(at + plane * row_bytes + last, _mm_and_si128(step(plane, last), tail_mask));
+    }
+    at += 4 * row_bytes;
   }
   return y;
 }
 
-// The rows of a block put 16 screen bytes at a time: each step reads the screen's bytes,
-// takes the image's bits where the block lands and keeps the screen's elsewhere, so the
-// bytes a step passes over are written back as they were. Returns the rows left for the
-// exact put: those whose steps would pass the plane or the block.
+// The rows of a block put 16 screen bytes at a time. A row's first and last steps read the
+// screen's bytes and take the image's bits only where the block lands; the steps between
+// lie wholly inside it and are stored as they are, or XORed on. The last step ends on the
+// row's last byte and leaves alone the bytes the steps before it put; it runs first, so
+// that its load of the screen waits on no store that half covers it. A row narrower than a
+// step writes the screen's own bytes back past its end. Returns the rows left for the exact
+// put: those whose steps would pass the plane or the block. The mode and whether the block
+// lands on a byte's edge are apart, so that no step tests them.
+template <bool kExclusiveOr, bool kShifted>
 size_t PutRowsInSteps(const PlaneRows& planes, PixelPoint p, int width, int height, const uint8_t* at,
-                      const uint8_t* block_end, bool exclusive_or) {
+                      const uint8_t* block_end) {
   const int shift = p.x % 8;
   const size_t row_bytes = RowBytes(width);
   const size_t first = size_t(p.x / 8), span = size_t(p.x + width - 1) / 8 - first + 1;
-  const size_t steps = (span + 15) / 16 * 16;
-  // Which screen bytes of each step take image bits, and which bits of the edge bytes.
+  const size_t last = span > 16 ? span - 16 : 0;
+  // Which screen bytes of the first and the last step take image bits, and which bits of
+  // the edge bytes.
   alignas(16) uint8_t masks[kBytesPerRow + 16] = {};
   std::memset(masks, 0xFF, span);
   masks[0] &= SpanMask(shift, 7);
   masks[span - 1] &= SpanMask(0, (p.x + width - 1) % 8);
+  const __m128i first_mask = Load16(masks);
+  std::memset(masks, 0, (last + 15) / 16 * 16);
+  const __m128i last_mask = Load16(masks + last);
+  // Step k of a plane row reads image bytes k - 1 to k + 15 of that row.
+  const auto value_at = [&](const uint8_t* row, size_t k) {
+    return kShifted ? Joined(Load16(row + k - 1), Load16(row + k), 8 - shift) : Load16(row + k);
+  };
+  const auto put = [&](uint8_t* screen, __m128i value, __m128i mask) {
+    const __m128i old = Load16(screen), bits = _mm_and_si128(value, mask);
+    Store16(screen, kExclusiveOr ? _mm_xor_si128(old, bits) : _mm_or_si128(_mm_andnot_si128(mask, old), bits));
+  };
+  const PlaneRows rows = planes;  // a copy kept in registers: a byte store may alias the caller's
   int y = p.y;
   for (; y < p.y + height; ++y) {
     const size_t to = size_t(y) * kBytesPerRow + first;
-    // Step k of a plane row reads image bytes k - 1 to k + 15 of that row.
-    if (to + steps > size_t(kPlaneBytes) || at + 4 * row_bytes - row_bytes + steps > block_end) break;
-    for (uint8_t* plane : planes) {
-      for (size_t k = 0; k < span; k += 16) {
-        const __m128i value = shift == 0 ? Load16(at + k) : Joined(Load16(at + k - 1), Load16(at + k), 8 - shift);
-        const __m128i mask = Load16(masks + k), screen = Load16(plane + to + k);
-        const __m128i bits = _mm_and_si128(value, mask);
-        Store16(plane + to + k, exclusive_or ? _mm_xor_si128(screen, bits) : _mm_or_si128(_mm_andnot_si128(mask, screen), bits));
-      }
-      at += row_bytes;
+    if (to + last + 16 > size_t(kPlaneBytes) || at + 3 * row_bytes + last + 16 > block_end) break;
+    // The four planes side by side in each step, the last steps first.
+#pragma GCC unroll 4
+    for (size_t plane = 0; plane < 4; ++plane) {
+      put(rows[plane] + to + last, value_at(at + plane * row_bytes, last), last_mask);
     }
+    if (last > 0) {
+#pragma GCC unroll 4
+      for (size_t plane = 0; plane < 4; ++plane) put(rows[plane] + to, value_at(at + plane * row_bytes, 0), first_mask);
+      for (size_t k = 16; k < last; k += 16) {
+#pragma GCC unroll 4
+        for (size_t plane = 0; plane < 4; ++plane) {
+          uint8_t* screen = rows[plane] + to + k;
+          const __m128i value = value_at(at + plane * row_bytes, k);
+          Store16(screen, kExclusiveOr ? _mm_xor_si128(Load16(screen), value) : value);
+        }
+      }
+    }
+    at += 4 * row_bytes;
   }
   return size_t(y - p.y);
+}
+
+size_t PutRowsInSteps(const PlaneRows& planes, PixelPoint p, int width, int height, const uint8_t* at,
+                      const uint8_t* block_end, bool exclusive_or) {
+  const bool shifted = p.x % 8 != 0;
+  if (exclusive_or) {
+    return shifted ? PutRowsInSteps<true, true>(planes, p, width, height, at, block_end)
+                   : PutRowsInSteps<true, false>(planes, p, width, height, at, block_end);
+  }
+  return shifted ? PutRowsInSteps<false, true>(planes, p, width, height, at, block_end)
+                 : PutRowsInSteps<false, false>(planes, p, width, height, at, block_end);
 }
 #endif
 

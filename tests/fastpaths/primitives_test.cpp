@@ -127,6 +127,29 @@ TEST(Primitives, BlockGetAndPutMatchPixelAtATime) {
   }
 }
 
+// Rows of one step to four and the lengths between, from and to every place within a
+// byte, some against the screen's right and bottom edges: where a row's steps meet its ends.
+TEST(Primitives, BlockRowsOfEveryLengthMatchPixelAtATime) {
+  std::mt19937 random(23);
+  Screens s(random);
+  for (int width = 110; width <= 520; width += 3) {
+    const int height = 1 + int(random() % 3);
+    const int x1 = int(random() % uint32_t(kScreenWidthPx - width + 1));
+    const int y1 = width % 2 ? kScreenHeightPx - height : int(random() % uint32_t(kScreenHeightPx - height + 1));
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(s.g.get_block(float(x1), float(y1), float(x1 + width - 1), float(y1 + height - 1), block));
+    ASSERT_EQ(block, exact::GetBlock(s.slow, 0, x1, y1, x1 + width - 1, y1 + height - 1)) << width << " px at " << x1;
+    for (size_t i = 4; i < block.size(); ++i) block[i] ^= uint8_t(random());
+    const int x = width % 5 == 0 ? kScreenWidthPx - width : int(random() % uint32_t(kScreenWidthPx - width + 1));
+    const int y = width % 3 == 0 ? kScreenHeightPx - height : int(random() % uint32_t(kScreenHeightPx - height + 1));
+    for (const bool exclusive_or : {false, true}) {
+      ASSERT_TRUE(s.g.put_block(float(x), float(y), block, exclusive_or ? PutMode::Xor : PutMode::Replace));
+      exact::PutBlock(s.slow, 0, x, y, block, exclusive_or);
+      ASSERT_TRUE(exact::SamePlanes(s.fast, s.slow)) << width << " px to " << x << (exclusive_or ? ", xor" : "");
+    }
+  }
+}
+
 // Sides in order: on y1 left to right, on x2 bottom to top, on y2, on x1; each pattern
 // starts afresh.
 TEST(Primitives, BoxesMatchPixelAtATime) {
