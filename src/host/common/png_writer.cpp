@@ -1,11 +1,12 @@
 #include "host/common/png_writer.h"
 
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include "host/printer/png_encoder.h"
 
 namespace kestrand::host {
 
@@ -19,17 +20,15 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// libpng reports errors by longjmp, so nothing here may need a destructor: the row
-// buffer belongs to the caller.
-bool Encode(std::FILE* out, const platform::Frame& frame, png_bytep row) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, out);
+struct Screen {
+  std::FILE* out;
+  const platform::Frame* frame;
+  png_bytep row;  // a row's 4-bit pixels, the caller's: nothing here may need a destructor
+};
+
+void WriteScreen(png_structp png, png_infop info, void* context) {
+  const Screen& screen = *static_cast<const Screen*>(context);
+  png_init_io(png, screen.out);
   png_set_IHDR(png, info, platform::kScreenWidthPx, platform::kScreenHeightPx, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -40,13 +39,18 @@ bool Encode(std::FILE* out, const platform::Frame& frame, png_bytep row) {
   png_set_pHYs(png, info, kPixelsPerUnitX, kPixelsPerUnitY, PNG_RESOLUTION_UNKNOWN);
   png_write_info(png, info);
   for (int y = 0; y < platform::kScreenHeightPx; ++y) {
-    const uint8_t* pixels = &frame.pixels[size_t(y) * platform::kScreenWidthPx];
-    for (int x = 0; x < platform::kScreenWidthPx / 2; ++x) row[x] = png_byte(pixels[2 * x] << 4 | (pixels[2 * x + 1] & 0x0F));
-    png_write_row(png, row);
+    const uint8_t* pixels = &screen.frame->pixels[size_t(y) * platform::kScreenWidthPx];
+    for (int x = 0; x < platform::kScreenWidthPx / 2; ++x) {
+      screen.row[x] = png_byte(pixels[2 * x] << 4 | (pixels[2 * x + 1] & 0x0F));
+    }
+    png_write_row(png, screen.row);
   }
   png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+}
+
+bool Encode(std::FILE* out, const platform::Frame& frame, png_bytep row) {
+  Screen screen{out, &frame, row};
+  return EncodePng(WriteScreen, &screen);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "host/convert/thumbnail.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -10,6 +8,7 @@
 
 #include "drawformat/file_layout.h"
 #include "host/printer/file_output.h"
+#include "host/printer/png_encoder.h"
 #include "platform/video.h"
 
 namespace kestrand::host {
@@ -22,33 +21,6 @@ constexpr std::streamoff kLargestFile = 1 << 20;
 // pixel shows black, so a drawing's lines survive the reduction.
 constexpr double kInkGain = 3;
 constexpr int kRows = platform::kScreenHeightPx, kColumns = platform::kScreenWidthPx;
-
-void WriteToPng(png_structp png, png_bytep data, png_size_t length) {
-  if (!WriteAll(*static_cast<int*>(png_get_io_ptr(png)), data, length)) png_error(png, "write failed");
-}
-
-void NothingToFlush(png_structp) {}
-
-// libpng reports errors by longjmp, so nothing here may need a destructor.
-bool EncodeGrey(int fd, const GreyPicture& picture) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, &fd, WriteToPng, NothingToFlush);
-  png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < picture.height; ++y) {
-    png_write_row(png, const_cast<png_bytep>(&picture.pixels[size_t(y) * picture.width]));
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
 
 // Whether a screen pixel is drawn: the image holds rows 1 to 334 of the drawing plane.
 bool Inked(const std::vector<uint8_t>& image, int x, int y) {
@@ -90,7 +62,9 @@ std::string WriteThumbnail(const std::filesystem::path& drawing, const std::file
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto picture = DrawingThumbnail(bytes, size);
   if (!picture) return "is not a Kestrand drawing";
-  if (!ReplaceFile(png, [&](int fd) { return EncodeGrey(fd, *picture); })) return "cannot write the thumbnail";
+  const auto row_at = [&](int y) { return &picture->pixels[size_t(y) * size_t(picture->width)]; };
+  const auto encode = [&](int fd) { return EncodeGreyPng(fd, picture->width, picture->height, std::nullopt, row_at); };
+  if (!ReplaceFile(png, encode)) return "cannot write the thumbnail";
   return {};
 }
 
