@@ -72,6 +72,21 @@ export async function openPage(session, url) {
   return page;
 }
 
+// What a test file's before() needs: the site served and open in a browser of its own.
+export async function openSite() {
+  const served = await serveSite();
+  const session = await openBrowser();
+  const page = await openPage(session, served.url);
+  return { served, session, page };
+}
+
+// The browser, its profile (a kept one too) and the server, after the file's last test.
+export async function closeSite(served, session) {
+  await session.close();
+  rmSync(session.profile, { recursive: true, force: true });
+  served.server.close();
+}
+
 // The canvas as RGB bytes, 640 x 350.
 export async function canvasRgb(page) {
   const data = await page.evaluate(() => {

@@ -1,24 +1,16 @@
 // Drive C in the browser's storage: a save survives a reload, Load Drawing finds it,
 // downloads give back the stored bytes, and drawings come in from the computer.
 import assert from "node:assert/strict";
-import { readFileSync, rmSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import {
-  canvasRgb, differingPixels, downloaded, openBrowser, openPage, play, pngRgb, runHeadless, serveSite, waitForText,
+  canvasRgb, closeSite, differingPixels, downloaded, openBrowser, openPage, openSite, play, pngRgb, runHeadless, waitForText,
 } from "./browser.mjs";
 
 let served, session, page;
-before(async () => {
-  served = await serveSite();
-  session = await openBrowser();
-  page = await openPage(session, served.url);
-});
-after(async () => {
-  await session.close();
-  rmSync(session.profile, { recursive: true, force: true });
-  served.server.close();
-});
+before(async () => ({ served, session, page } = await openSite()));
+after(() => closeSite(served, session));
 
 const rest = "mouse 620 340\n";
 const pointer = { x: 620, y: 340, size: 16 };

@@ -5,14 +5,12 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import {
-  canvasRgb, differingPixels, openBrowser, openPage, play, pngRgb, runHeadless, serveSite, sleep, waitForText,
+  canvasRgb, closeSite, differingPixels, openSite, play, pngRgb, runHeadless, sleep, waitForText,
 } from "./browser.mjs";
 
 let served, session, page;
 before(async () => {
-  served = await serveSite();
-  session = await openBrowser();
-  page = await openPage(session, served.url);
+  ({ served, session, page } = await openSite());
   // Every tone the program asks for, and every oscillator the page starts for one.
   await page.evaluate(() => {
     const kestrand = window.kestrandPage.kestrand;
@@ -24,10 +22,7 @@ before(async () => {
     kestrand.tone = function (frequency, seconds) { window.tonesAsked.push([frequency, seconds]); return tone.call(this, frequency, seconds); };
   });
 });
-after(async () => {
-  await session.close();
-  served.server.close();
-});
+after(() => closeSite(served, session));
 
 // The pointer rests here at the end of each part, in the page and in the runner alike.
 const rest = "mouse 620 340\n";

@@ -4,19 +4,12 @@ import assert from "node:assert/strict";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import {
-  canvasRgb, differingPixels, openBrowser, openPage, pixelOnPage, play, pngRgb, runHeadless, serveSite, settle, sleep,
+  canvasRgb, closeSite, differingPixels, openSite, pixelOnPage, play, pngRgb, runHeadless, settle, sleep,
 } from "./browser.mjs";
 
 let served, session, page;
-before(async () => {
-  served = await serveSite();
-  session = await openBrowser();
-  page = await openPage(session, served.url);
-});
-after(async () => {
-  await session.close();
-  served.server.close();
-});
+before(async () => ({ served, session, page } = await openSite()));
+after(() => closeSite(served, session));
 
 const press = (key) => async () => page.keyboard.press(key);
 const withModifier = (modifier, key) => async () => {

@@ -5,18 +5,11 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { downloaded, openBrowser, openPage, play, serveSite, waitForText } from "./browser.mjs";
+import { closeSite, downloaded, openSite, play, waitForText } from "./browser.mjs";
 
 let served, session, page;
-before(async () => {
-  served = await serveSite();
-  session = await openBrowser();
-  page = await openPage(session, served.url);
-});
-after(async () => {
-  await session.close();
-  served.server.close();
-});
+before(async () => ({ served, session, page } = await openSite()));
+after(() => closeSite(served, session));
 
 const dpi = 180;
 
