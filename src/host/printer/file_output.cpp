@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 namespace kestrand::host {
@@ -15,8 +14,6 @@ namespace kestrand::host {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
-// Temporary names tried before giving up on a folder full of them.
-constexpr int kNameAttempts = 100;
 
 // Closes and checks: a full disk may first show itself at close.
 bool Finish(int fd, bool written) { return ::close(fd) == 0 && written; }
@@ -40,23 +37,7 @@ bool LinkAs(int fd, const std::filesystem::path& path) {
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-// Names the unnamed file beside path, under letters of its own; the name, or nothing.
-std::optional<std::string> LinkBeside(int fd, const std::filesystem::path& path) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  // A guessed name costs only another attempt: a link never replaces what has the name.
-  thread_local std::minstd_rand letters(std::random_device{}());
-  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string suffix(6, ' ');
-    for (char& letter : suffix) letter = kLetters[pick(letters)];
-    std::string temporary = (FolderOf(path) / ("." + path.filename().string() + "." + suffix)).string();
-    if (LinkAs(fd, temporary)) return temporary;
-    if (errno != EEXIST) return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-// Where the folder holds no unnamed file: a named temporary beside path, renamed over it.
+// A named temporary beside path, renamed over it.
 bool ReplaceThroughTemporary(const std::filesystem::path& path, const FileWriter& write) {
   std::string temporary = (FolderOf(path) / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
@@ -97,12 +78,14 @@ bool WriteAll(int fd, const void* data, size_t size) {
 }
 
 bool ReplaceFile(const std::filesystem::path& named, const FileWriter& write) {
-  // An unnamed file in the folder, given its name once whole: a new name costs the folder
-  // one change instead of a create and a rename, and writers side by side in one folder
+  // A name taken already, by a file or a link, is replaced through a named temporary.
+  struct stat existing;
+  if (::lstat(named.c_str(), &existing) == 0 || errno != ENOENT) return ReplaceThroughTemporary(Resolved(named), write);
+  // A new name: an unnamed file in the folder, given the name once whole, costs the folder
+  // one change instead of a create and a rename, so writers side by side in one folder
   // wait on each other far less. Folders that cannot hold one get a named temporary.
-  const std::filesystem::path folder = FolderOf(named);
-  const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode);
-  if (fd < 0) return ReplaceThroughTemporary(Resolved(named), write);
+  const int fd = ::open(FolderOf(named).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode);
+  if (fd < 0) return ReplaceThroughTemporary(named, write);
   ::fchmod(fd, kFileMode);
   if (!write(fd)) {
     ::close(fd);
@@ -114,15 +97,9 @@ bool ReplaceFile(const std::filesystem::path& named, const FileWriter& write) {
     ::unlink(named.c_str());
     return false;
   }
-  // The name is taken (or linking is refused): the written file replaces it through a
-  // temporary name, or its bytes are copied where no link can reach.
-  const std::filesystem::path path = Resolved(named);
-  if (const auto temporary = LinkBeside(fd, path)) {
-    if (::close(fd) == 0 && ::rename(temporary->c_str(), path.c_str()) == 0) return true;
-    ::unlink(temporary->c_str());
-    return false;
-  }
-  const bool copied = ReplaceThroughTemporary(path, [fd](int out) { return CopyAll(fd, out); });
+  // The name was taken meanwhile, or no link can be made (no /proc): the written bytes go
+  // through a named temporary.
+  const bool copied = ReplaceThroughTemporary(Resolved(named), [fd](int out) { return CopyAll(fd, out); });
   ::close(fd);
   return copied;
 }
