@@ -24,7 +24,8 @@ else
   # The install test checks what the desktop reads with the desktop's own validators.
   [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox
                                  clang libclang-rt-14-dev
-                                 desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file)
+                                 desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file
+                                 lintian devscripts git)
 fi
 missing=()
 for p in "${packages[@]}"; do
