@@ -1,0 +1,133 @@
+#include "editor/typed_length.h"
+
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include "drawing/logical_unit.h"
+
+namespace kestrand {
+namespace {
+
+constexpr double kInchesPerFoot = 12;
+// Longer than this many screen widths is a slip of the finger, not a wall.
+constexpr double kLongestInScreenWidths = 100;
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+void SkipBlanks(std::string_view& text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits with at most one decimal point or comma, at least one digit, taken from the front.
+std::optional<double> TakeNumber(std::string_view& text) {
+  std::string whole, fraction;
+  size_t i = 0;
+  while (i < text.size() && IsDigit(text[i])) whole += text[i++];
+  const bool point = i < text.size() && (text[i] == '.' || text[i] == ',');
+  if (point) {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) fraction += text[i++];
+  }
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+  // Both parts always written, so the conversion sees one plain form.
+  const std::string plain = (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+  text.remove_prefix(i);
+  return value;
+}
+
+std::optional<double> TakeSignedNumber(std::string_view& text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative || (!text.empty() && text.front() == '+')) text.remove_prefix(1);
+  const std::optional<double> value = TakeNumber(text);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
+}
+
+// After the feet: nothing, or inches with or without their mark ("6", "6\"", " 6\"", "-6\"").
+std::optional<double> InchesAfterFeet(std::string_view rest) {
+  SkipBlanks(rest);
+  if (rest.empty()) return 0.0;
+  if (rest.front() == '-') {
+    rest.remove_prefix(1);
+    SkipBlanks(rest);
+  }
+  const std::optional<double> inches = TakeNumber(rest);
+  if (!inches) return std::nullopt;
+  SkipBlanks(rest);
+  if (!rest.empty() && rest.front() == '"') rest.remove_prefix(1);
+  if (!TrimBlanks(rest).empty()) return std::nullopt;
+  return inches;
+}
+
+std::optional<double> MillimetresPer(std::string_view unit) {
+  std::string lower(unit);
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "m") return 1000.0;
+  if (lower == "cm") return 10.0;
+  if (lower == "mm") return 1.0;
+  return std::nullopt;
+}
+
+MoveEntry Fault(MoveEntryFault fault) { return {fault, 0, std::nullopt}; }
+
+}  // namespace
+
+std::optional<double> ParseLength(std::string_view text, const Scale& scale) {
+  std::string_view rest = TrimBlanks(text);
+  const bool negative = !rest.empty() && rest.front() == '-';
+  if (negative) rest.remove_prefix(1);
+  const std::optional<double> number = TakeNumber(rest);
+  if (!number) return std::nullopt;
+  SkipBlanks(rest);
+
+  const double logical_mm = MillimetresPerLogicalUnit(scale.unit);
+  std::optional<double> length;
+  if (rest.empty()) {
+    length = *number * scale.UnitStep;
+  } else if (rest.front() == '\'' || rest.front() == '"') {
+    const bool feet = rest.front() == '\'';
+    rest.remove_prefix(1);
+    std::optional<double> inches;
+    if (feet) {
+      const std::optional<double> more = InchesAfterFeet(rest);
+      if (more) inches = *number * kInchesPerFoot + *more;
+    } else if (TrimBlanks(rest).empty()) {
+      inches = *number;
+    }
+    // In feet and inch drawings the factor is exactly 1.
+    if (inches) length = *inches * (kMillimetresPerInch / logical_mm);
+  } else if (const std::optional<double> mm = MillimetresPer(rest)) {
+    length = *number * *mm / logical_mm;
+  }
+  if (length && negative) *length = -*length;
+  return length;
+}
+
+MoveEntry ReadMoveEntry(std::string_view text, const Scale& scale, bool ended_by_enter) {
+  using enum MoveEntryFault;
+  const size_t angle_mark = text.find('<');
+  const std::optional<double> length = ParseLength(text.substr(0, angle_mark), scale);
+  const double longest = kLongestInScreenWidths * scale.UnitStep * scale.ScreenWidth;
+  if (!length) return Fault(NotALength);
+  if (*length < 0) return Fault(Negative);
+  if (*length > longest) return Fault(TooLong);
+  const bool has_angle = angle_mark != std::string_view::npos;
+  if (has_angle != ended_by_enter) return Fault(has_angle ? AngleAfterArrow : NoAngle);
+  if (!has_angle) return {None, *length, std::nullopt};
+  std::string_view angle_text = TrimBlanks(text.substr(angle_mark + 1));
+  const std::optional<double> angle = TakeSignedNumber(angle_text);
+  if (!angle || !angle_text.empty()) return Fault(NotAnAngle);
+  return {None, *length, angle};
+}
+
+}  // namespace kestrand
