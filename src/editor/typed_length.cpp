@@ -26,7 +26,7 @@ void SkipBlanks(std::string_view& text) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits with at most one decimal point or comma, at least one digit, taken from the front.
-std::optional<double> TakeNumber(std::string_view& text) {
+std::optional<double> TakeDecimal(std::string_view& text) {
   std::string whole, fraction;
   size_t i = 0;
   while (i < text.size() && IsDigit(text[i])) whole += text[i++];
@@ -45,10 +45,57 @@ std::optional<double> TakeNumber(std::string_view& text) {
   return value;
 }
 
+// Digits only, as in the parts of a fraction.
+std::optional<double> TakeDigits(std::string_view& text) {
+  size_t count = 0;
+  while (count < text.size() && IsDigit(text[count])) ++count;
+  double value = 0;
+  if (count == 0 || std::from_chars(text.data(), text.data() + count, value).ec != std::errc()) return std::nullopt;
+  text.remove_prefix(count);
+  return value;
+}
+
+// "/DENOMINATOR" from the front; nothing for a zero below the line.
+std::optional<double> TakeDenominator(std::string_view& text) {
+  if (text.empty() || text.front() != '/') return std::nullopt;
+  std::string_view rest = text.substr(1);
+  const std::optional<double> denominator = TakeDigits(rest);
+  if (!denominator || *denominator == 0) return std::nullopt;
+  text = rest;
+  return denominator;
+}
+
+// A number as a tape reads it: decimal (6.5, 6,5) or a whole number with a fraction
+// (6 1/2, 3/4).
+std::optional<double> TakeAmount(std::string_view& text) {
+  std::string_view rest = text;
+  const std::optional<double> whole = TakeDigits(rest);
+  const bool decimal = !rest.empty() && (rest.front() == '.' || rest.front() == ',');
+  if (!whole || decimal) return TakeDecimal(text);
+  if (!rest.empty() && rest.front() == '/') {
+    const std::optional<double> denominator = TakeDenominator(rest);
+    if (!denominator) return std::nullopt;
+    text = rest;
+    return *whole / *denominator;
+  }
+  std::string_view fraction = rest;
+  SkipBlanks(fraction);
+  if (fraction.size() < rest.size()) {
+    const std::optional<double> numerator = TakeDigits(fraction);
+    const std::optional<double> denominator = numerator ? TakeDenominator(fraction) : std::nullopt;
+    if (denominator) {
+      text = fraction;
+      return *whole + *numerator / *denominator;
+    }
+  }
+  text = rest;
+  return whole;
+}
+
 std::optional<double> TakeSignedNumber(std::string_view& text) {
   const bool negative = !text.empty() && text.front() == '-';
   if (negative || (!text.empty() && text.front() == '+')) text.remove_prefix(1);
-  const std::optional<double> value = TakeNumber(text);
+  const std::optional<double> value = TakeDecimal(text);
   if (!value) return std::nullopt;
   return negative ? -*value : *value;
 }
@@ -61,7 +108,7 @@ std::optional<double> InchesAfterFeet(std::string_view rest) {
     rest.remove_prefix(1);
     SkipBlanks(rest);
   }
-  const std::optional<double> inches = TakeNumber(rest);
+  const std::optional<double> inches = TakeAmount(rest);
   if (!inches) return std::nullopt;
   SkipBlanks(rest);
   if (!rest.empty() && rest.front() == '"') rest.remove_prefix(1);
@@ -86,7 +133,7 @@ std::optional<double> ParseLength(std::string_view text, const Scale& scale) {
   std::string_view rest = TrimBlanks(text);
   const bool negative = !rest.empty() && rest.front() == '-';
   if (negative) rest.remove_prefix(1);
-  const std::optional<double> number = TakeNumber(rest);
+  const std::optional<double> number = TakeAmount(rest);
   if (!number) return std::nullopt;
   SkipBlanks(rest);
 

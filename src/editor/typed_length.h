@@ -9,7 +9,8 @@ namespace kestrand {
 
 // A length as read off a tape measure, in the drawing's logical units: a bare number in
 // the drawing's unit; feet and inches (12'6, 12'6", 12' 6", 12'-6", 12', 150"); metres,
-// centimetres or millimetres (3.65m, 365cm, 3650mm); a decimal comma as well as a point.
+// centimetres or millimetres (3.65m, 365cm, 3650mm); a decimal comma as well as a point,
+// and fractions as an inch tape shows them (12'6 1/2", 3/4").
 // Every form in every drawing. Nothing when the text is none of these; a leading minus
 // gives a negative length.
 std::optional<double> ParseLength(std::string_view text, const Scale& scale);

@@ -35,6 +35,10 @@ TEST(ParseLength, EveryFormInEveryDrawingInItsLogicalUnit) {
       {"12'", 144, 144, 144 * kInch, 1440 * kInch},
       {"150\"", 150, 150, 150 * kInch, 1500 * kInch},
       {"0'10,5\"", 10.5, 10.5, 10.5 * kInch, 105 * kInch},
+      {"12'6 1/2\"", 150.5, 150.5, 150.5 * kInch, 1505 * kInch},
+      {"12'-6 1/2\"", 150.5, 150.5, 150.5 * kInch, 1505 * kInch},
+      {"3/4\"", .75, .75, .75 * kInch, 7.5 * kInch},
+      {"12 1/2", 150, 12.5, 1250, 125},
       {"3.65m", 365 / kInch, 365 / kInch, 365, 3650},
       {"3,65 M", 365 / kInch, 365 / kInch, 365, 3650},
       {"365cm", 365 / kInch, 365 / kInch, 365, 3650},
@@ -59,7 +63,8 @@ TEST(ParseLength, EveryFormInEveryDrawingInItsLogicalUnit) {
 
 TEST(ParseLength, RefusesWhatIsNotALength) {
   for (const char* text : {"", "  ", "abc", "12'6x", "12 6", "1.2.3", "m", "'6", "\"", "3.65 km", "12'6\"\"",
-                           "12\"6", ".", ",", "1e3", "inf", "+5", "--5", "5-", "12''", "12'6'", "3m5"}) {
+                           "12\"6", ".", ",", "1e3", "inf", "+5", "--5", "5-", "12''", "12'6'", "3m5",
+                           "1/0\"", "6 1/\"", "1/2/3", "6 1/2.5\"", "6.5 1/2\"", "1.5/2", "/2", "6 /2"}) {
     EXPECT_FALSE(ParseLength(text, kFeet)) << "\"" << text << "\"";
   }
 }
