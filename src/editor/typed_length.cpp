@@ -1,7 +1,7 @@
 #include "editor/typed_length.h"
 
 #include <cctype>
-#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "drawing/logical_unit.h"
@@ -25,34 +25,36 @@ void SkipBlanks(std::string_view& text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Digits with at most one decimal point or comma, at least one digit, taken from the front.
-std::optional<double> TakeDecimal(std::string_view& text) {
-  std::string whole, fraction;
-  size_t i = 0;
-  while (i < text.size() && IsDigit(text[i])) whole += text[i++];
-  const bool point = i < text.size() && (text[i] == '.' || text[i] == ',');
-  if (point) {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) fraction += text[i++];
-  }
-  if (whole.empty() && fraction.empty()) return std::nullopt;
-  // Both parts always written, so the conversion sees one plain form.
-  const std::string plain = (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
+// The value of a run of digits, at least one, taken from the front. Not through the C
+// library, whose reading of a decimal point follows the locale.
+std::optional<double> TakeDigits(std::string_view& text, int* count = nullptr) {
+  size_t digits = 0;
   double value = 0;
-  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
-  text.remove_prefix(i);
+  while (digits < text.size() && IsDigit(text[digits])) value = value * 10 + (text[digits++] - '0');
+  if (digits == 0) return std::nullopt;
+  text.remove_prefix(digits);
+  if (count) *count = int(digits);
   return value;
 }
 
-// Digits only, as in the parts of a fraction.
-std::optional<double> TakeDigits(std::string_view& text) {
-  size_t count = 0;
-  while (count < text.size() && IsDigit(text[count])) ++count;
-  double value = 0;
-  if (count == 0 || std::from_chars(text.data(), text.data() + count, value).ec != std::errc()) return std::nullopt;
-  text.remove_prefix(count);
-  return value;
+// Digits with at most one decimal point or comma, at least one digit, taken from the front.
+// Up to 15 digits, the digits are exact and the point is placed by one division, which
+// rounds once.
+std::optional<double> TakeDecimal(std::string_view& text) {
+  std::string_view rest = text;
+  const std::optional<double> whole = TakeDigits(rest);
+  if (rest.empty() || (rest.front() != '.' && rest.front() != ',')) {
+    if (whole) text = rest;
+    return whole;
+  }
+  rest.remove_prefix(1);
+  int places = 0;
+  const std::optional<double> fraction = TakeDigits(rest, &places);
+  if (!whole && !fraction) return std::nullopt;
+  text = rest;
+  if (!fraction) return whole;
+  const double scale = std::pow(10.0, places);
+  return (whole.value_or(0) * scale + *fraction) / scale;
 }
 
 // "/DENOMINATOR" from the front; nothing for a zero below the line.
