@@ -9,9 +9,8 @@ namespace kestrand {
 namespace colour = platform::colour;
 namespace {
 
-constexpr int kPromptColumn = 2;
 constexpr std::string_view kPrompt = "Move: 12'6 then an arrow, or 12'6<45 Enter";
-constexpr int kFieldColumn = kPromptColumn + int(kPrompt.size()) + 2;
+constexpr int kFieldColumn = kMovePromptColumn + int(kPrompt.size()) + 2;
 constexpr size_t kFieldWidth = size_t(kLastColumn - kFieldColumn);  // up to column 79
 // The graphics screen shows no text cursor: the next place to type is marked instead.
 constexpr char kTypingMark = '_';
@@ -31,7 +30,7 @@ MoveFieldResult RunMoveField(platform::Pc& pc) {
   StatusRow row(pc);
   console.set_colours(colour::kLightRed, colour::kBlack);
   row.show(1, "", kLastColumn - 1);
-  row.show(kPromptColumn, kPrompt);
+  row.show(kMovePromptColumn, kPrompt);
   console.set_colours(colour::kGreen, colour::kBlack);
 
   MoveFieldResult field;

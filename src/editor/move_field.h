@@ -6,6 +6,9 @@
 
 namespace kestrand {
 
+// Where the field's prompt, and a word on a bad entry after it, start on row 25.
+inline constexpr int kMovePromptColumn = 2;
+
 struct MoveFieldResult {
   std::string text;
   Key exit_key;  // Enter, Esc or a direction key

@@ -1,6 +1,5 @@
 #include "editor/typed_length.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -120,7 +119,9 @@ std::optional<double> InchesAfterFeet(std::string_view rest) {
 
 std::optional<double> MillimetresPer(std::string_view unit) {
   std::string lower(unit);
-  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
   if (lower == "m") return 1000.0;
   if (lower == "cm") return 10.0;
   if (lower == "mm") return 1.0;

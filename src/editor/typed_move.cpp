@@ -13,8 +13,6 @@
 namespace kestrand {
 namespace {
 
-constexpr int kNoticeColumn = 2;
-
 // One short line on what the field takes, for each way an entry can be wrong.
 std::string_view FaultText(MoveEntryFault fault) {
   switch (fault) {
@@ -65,7 +63,7 @@ void MoveByTypedLength(platform::Pc& pc, Drawing& drawing) {
     const bool ended_by_enter = field.exit_key == keys::kEnter;
     const MoveEntry entry = ReadMoveEntry(field.text, drawing.scale, ended_by_enter);
     if (entry.fault != MoveEntryFault::None) {
-      StatusRow(pc).notice(tones::kWarning, kNoticeColumn, platform::colour::kLightRed, FaultText(entry.fault),
+      StatusRow(pc).notice(tones::kWarning, kMovePromptColumn, platform::colour::kLightRed, FaultText(entry.fault),
                            kLastColumn - 1);
     } else if (entry.length > 0) {
       if (ended_by_enter) {
