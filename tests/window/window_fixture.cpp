@@ -45,6 +45,11 @@ void WindowFixture::SetUp() {
         << "; xprop: " << CommandOutput(probe).value_or("(failed)")
         << "; its output: " << ReadFile(folder / "wm-out.txt") << ReadFile(folder / "wm-err.txt");
   }
+  if (!keyboard_layout.empty()) {
+    if (!Installed("setxkbmap")) GTEST_SKIP() << "needs setxkbmap (Debian package x11-xkb-utils)";
+    const std::string set = "DISPLAY=" + desktop->display() + " setxkbmap " + keyboard_layout;
+    ASSERT_EQ(std::system(set.c_str()), 0) << set;
+  }
   start_program();
 }
 

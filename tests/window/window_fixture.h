@@ -49,6 +49,9 @@ class WindowFixture : public ::testing::Test {
   // Set before SetUp by a test that needs a window manager (openbox) on its display, as
   // a desktop has: full screen, for one, is the window manager's to grant.
   bool with_window_manager = false;
+  // Set before SetUp for a keyboard layout other than the server's US one: setxkbmap's
+  // arguments ("de", "us -variant intl").
+  std::string keyboard_layout;
 
   std::filesystem::path folder;  // the program's current folder: drive C and screenshots
   std::vector<std::string> arguments;  // for the next start_program
