@@ -149,3 +149,13 @@ void WindowFixture::settle(double seconds) {
 }
 
 }  // namespace kestrand::testing
+
+namespace kestrand::testing {
+
+WindowFixture::Place WindowFixture::window_place() const {
+  const auto shell = desktop->xdotool("getwindowgeometry --shell " + window);
+  if (!shell) return {};
+  return {ShellValue(*shell, "X"), ShellValue(*shell, "Y"), ShellValue(*shell, "WIDTH"), ShellValue(*shell, "HEIGHT")};
+}
+
+}  // namespace kestrand::testing

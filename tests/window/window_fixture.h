@@ -43,6 +43,12 @@ class WindowFixture : public ::testing::Test {
     bool operator==(const Size&) const = default;
   };
   Size window_size() const;
+  // The window's inside on the screen: where it is and how large.
+  struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Place&) const = default;
+  };
+  Place window_place() const;
   // Gives the program time to take in what it was sent, where no sign of it can be waited for.
   static void settle(double seconds);
 
