@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/common/poll_timing.h"
+#include "host/common/window_title.h"
 #include "host/sdl/key_map.h"
 #include "host/web/page_bridge.h"
 #include "host/web/page_keys.h"
@@ -59,6 +60,7 @@ void WebHost::poll(platform::PollKind kind) {
   bool events = deliver(now);
   paint_if_due(now);
   if (!events && ++idle_polls_ >= kBusyPolls) {
+    tell_page();
     PageWait(wait_ms(now, LongestSleepUs(kind)));
     now = clock_us_ = last_yield_us_ = now_us();
     events = deliver(now);
@@ -130,6 +132,20 @@ void WebHost::key_down(const PageEvent& event) {
     std::string text;
     AppendUtf8(text, event.character);
     for (const platform::KeyStroke& stroke : MapText(text)) pc_->keyboard.push(stroke);
+  }
+}
+
+// Only while the program waits, so a burst of keys costs nothing here.
+void WebHost::tell_page() {
+  const platform::KeyReading reading = pc_->keyboard.reading();
+  if (told_reading_ != reading) {
+    PageReading(reading);
+    told_reading_ = reading;
+  }
+  const std::string title = WindowTitle(program_->drawing_name(), program_->unsaved_changes());
+  if (title != told_title_) {
+    PageTitle(title, program_->drawing_named());
+    told_title_ = title;
   }
 }
 
