@@ -1,0 +1,102 @@
+// A phone from the opening menu to a saved drawing and back, with taps, touch gestures,
+// the key bar and the system keyboard's text only: no physical key, no mouse.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import {
+  binary, canvasRgb, closeSite, differingPixels, openBrowser, pngRgb, serveSite, settle, sleep, waitForText,
+} from "./browser.mjs";
+import { doubleTapAt, dragOnCanvas, longPressAt, openTouchPage, tapKey, typeOnSystemKeyboard } from "./touch.mjs";
+
+let served, session, page;
+before(async () => {
+  served = await serveSite();
+  session = await openBrowser();
+  page = await openTouchPage(session, served.url);
+});
+after(() => closeSite(served, session));
+
+const rows = () => page.evaluate(() => Array.from({ length: 25 }, (_, i) => window.kestrandPage.screenRow(i + 1)).join("\n"));
+const GREEN = [0, 170, 0];
+// Whether the drawing colour lies on the picture's column x within a few rows of y.
+function greenNear(rgb, x, y) {
+  for (let row = y - 3; row <= y + 3; ++row) {
+    const i = (row * 640 + x) * 3;
+    if (rgb[i] === GREEN[0] && rgb[i + 1] === GREEN[1] && rgb[i + 2] === GREEN[2]) return true;
+  }
+  return false;
+}
+// The headless runner's picture of a drawing loaded from the opening menu.
+function runnerLoads(name, bytes) {
+  const folder = mkdtempSync(join(tmpdir(), "kestrand-phone-"));
+  writeFileSync(join(folder, name), bytes);
+  writeFileSync(join(folder, "script.txt"), "key L\nwait 100\ntype room\nkey Enter\n");
+  execFileSync(binary, ["--headless", "--script", "script.txt", "--screenshot", "headless.png"], { cwd: folder });
+  return join(folder, "headless.png");
+}
+
+test("a drawing made and saved with touch alone is found again in Load Drawing after a reload", async () => {
+  // The opening menu: a double tap on New Drawing chooses it.
+  await doubleTapAt(page, 171, 35);
+  await waitForText(page, 8, "What is the length");
+  await typeOnSystemKeyboard(page, "16");
+  await tapKey(page, "Enter");
+  await waitForText(page, 11, "What unit of measure");
+  await tapKey(page, "Enter");
+  await waitForText(page, 19, "Any key to continue");
+  await tapKey(page, "Enter");
+  await waitForText(page, 25, "16'");
+  await settle(page);
+
+  // A drag moves the cursor from the start point, the length shown live; L draws the line.
+  const readOut = () => page.evaluate(() => window.kestrandPage.screenRow(25).slice(55).trim());
+  const before = await readOut();
+  await dragOnCanvas(page, { x: 320, y: 174 }, { x: 420, y: 174 });
+  await settle(page);
+  assert.notEqual(await readOut(), before, "the drag shows the line length");
+  await typeOnSystemKeyboard(page, "l");
+  await settle(page);
+  let rgb = await canvasRgb(page);
+  assert.ok(greenNear(rgb, 370, 174), "the dragged line is drawn");
+  assert.ok(!greenNear(rgb, 340, 250), "nothing drawn yet where the second line goes");
+
+  // A long press sets the start point there; two taps on Right and L draw from it.
+  await longPressAt(page, 300, 250);
+  await settle(page);
+  await tapKey(page, "Right");
+  await tapKey(page, "Right");
+  await typeOnSystemKeyboard(page, "l");
+  await settle(page);
+  rgb = await canvasRgb(page);
+  assert.ok(greenNear(rgb, 340, 250), "the line from the long-pressed start point is drawn");
+  assert.ok(!greenNear(rgb, 290, 250), "and starts there");
+  assert.equal(await page.title(), "NO FILE * - Kestrand");
+
+  // F3 from the key bar, a typed name, Enter.
+  await tapKey(page, "F3");
+  await typeOnSystemKeyboard(page, "room");
+  await tapKey(page, "Enter");
+  await waitForText(page, 25, "ROOM");
+  await settle(page);
+  assert.equal(await page.title(), "ROOM.KTR - Kestrand");
+  const saved = await page.evaluate(() => Array.from(window.kestrandPage.drive.read("ROOM.KTR")));
+  assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1], "the page never scrolled or zoomed");
+
+  await page.reload();
+  await waitForText(page, 3, "New Drawing");
+  await typeOnSystemKeyboard(page, "l");
+  await sleep(300);
+  assert.match(await rows(), /ROOM/, "Load Drawing lists the drawing");
+  await typeOnSystemKeyboard(page, "room");
+  await tapKey(page, "Enter");
+  await waitForText(page, 25, "ROOM");
+  await settle(page);
+  const expected = await pngRgb(page, runnerLoads("ROOM.KTR", Uint8Array.from(saved)));
+  assert.ok(greenNear(expected.rgb, 370, 174) && greenNear(expected.rgb, 340, 250), "the file holds both lines");
+  const { differing, first } = differingPixels(await canvasRgb(page), expected.rgb, { x: 320, y: 175, size: 16 });
+  assert.equal(differing, 0, `the loaded drawing is the runner's: first difference at ${JSON.stringify(first)}`);
+  assert.deepEqual(session.errors, []);
+});
