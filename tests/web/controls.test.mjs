@@ -76,3 +76,18 @@ test("Ctrl+F6 leaves the canvas for the page's controls, and a cancelled chooser
   assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
   assert.deepEqual(session.errors, []);
 });
+
+test("in a window that shows itself private the line under the canvas says the drawings end with it", async () => {
+  // A window of its own (drive C is one tab's at a time) of a browser whose private
+  // windows give themselves away: no service workers.
+  const context = await session.browser.createBrowserContext();
+  const privatePage = await context.newPage();
+  await privatePage.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
+  await privatePage.goto(served.url);
+  await waitForText(privatePage, 3, "New Drawing");
+  const line = await privatePage.$eval("#where", (w) => w.textContent);
+  assert.match(line, /private window: drawings in drive C last only as long as the window/);
+  assert.doesNotMatch(line, /are kept/);
+  await context.close();
+  assert.doesNotMatch(await page.$eval("#where", (w) => w.textContent), /This is a private window/);
+});

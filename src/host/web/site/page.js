@@ -107,9 +107,11 @@
     },
     async mountDrive(folder, fs, idbfs) {
       const kept = await drive.mount(folder, fs, idbfs);
-      where.textContent = kept
-        ? `Drawings are kept in this browser's storage for ${location.origin} (drive C).`
-        : "This browser refuses the page storage: nothing saved now will be kept, and saves fail as on a full disk.";
+      where.textContent = !kept
+        ? "This browser refuses the page storage: nothing saved now will be kept, and saves fail as on a full disk."
+        : privateWindow()
+          ? "This is a private window: drawings in drive C last only as long as the window stays open (Download keeps a copy)."
+          : `Drawings are kept in this browser's storage for ${location.origin} (drive C); in a private window only until it closes.`;
       return kept;
     },
     driveChanged() { return drive.pending(); },
@@ -143,6 +145,11 @@
   };
   let reading = { field: false, room: 0, command: false };
   let named = false;
+
+  // Browsers hide a private window; one that has no service workers in a secure context
+  // (as Firefox's private windows have none) gives itself away. Elsewhere the line says
+  // what a private window would do.
+  const privateWindow = () => window.isSecureContext && !("serviceWorker" in navigator);
 
   function queue(kind, code, modifiers, character, button, x, y) {
     events.push(kind, code, modifiers, character, button, x, y);
