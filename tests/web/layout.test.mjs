@@ -95,3 +95,23 @@ test("on a desktop the key bar is hidden until asked for, and fits beside the ca
   await page.close();
   assert.deepEqual(session.errors, []);
 });
+
+test("while the system keyboard is open the page keeps to what it leaves, the canvas's bottom row in view", async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  // The visual viewport as a phone's browser gives it with its keyboard taking 360 pixels.
+  await page.evaluateOnNewDocument(() => {
+    const view = new EventTarget();
+    Object.assign(view, { height: 420, width: 360, offsetTop: 0, offsetLeft: 0, scale: 1 });
+    Object.defineProperty(window, "visualViewport", { value: view });
+  });
+  await page.emulate({ viewport: { ...phones.portrait, isMobile: true, hasTouch: true, deviceScaleFactor: 1 }, userAgent: "" });
+  await page.goto(served.url);
+  await page.waitForFunction(() => window.kestrandPage && window.kestrandPage.screenRow(3).includes("New Drawing"));
+  await page.evaluate(() => window.visualViewport.dispatchEvent(new Event("resize")));
+  const m = await measure(page);
+  assert.ok(m.screen.bottom <= 420 && m.status.bottom <= 420, `the canvas and the status lines stay above the keyboard: ${JSON.stringify(m.screen)}`);
+  for (const key of m.keys.filter((k) => k.shown)) assert.ok(key.bottom <= 420.5, `${key.name} is under the keyboard`);
+  assert.ok(m.screen.bottom - m.screen.top >= 150, "the canvas is still of a size to draw on");
+  await context.close();
+});

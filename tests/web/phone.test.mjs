@@ -9,7 +9,7 @@ import { join } from "node:path";
 import {
   binary, canvasRgb, closeSite, differingPixels, openBrowser, pngRgb, serveSite, settle, sleep, waitForText,
 } from "./browser.mjs";
-import { doubleTapAt, dragOnCanvas, longPressAt, openTouchPage, tapKey, typeOnSystemKeyboard } from "./touch.mjs";
+import { doubleTapAt, dragOnCanvas, longPressAt, openTouchPage, tapAt, tapKey, typeOnSystemKeyboard } from "./touch.mjs";
 
 let served, session, page;
 before(async () => {
@@ -29,6 +29,10 @@ function greenNear(rgb, x, y) {
   }
   return false;
 }
+const greenOn = (rgb, x, y) => {
+  const i = (y * 640 + x) * 3;
+  return rgb[i] === GREEN[0] && rgb[i + 1] === GREEN[1] && rgb[i + 2] === GREEN[2];
+};
 // The headless runner's picture of a drawing loaded from the opening menu.
 function runnerLoads(name, bytes) {
   const folder = mkdtempSync(join(tmpdir(), "kestrand-phone-"));
@@ -98,5 +102,81 @@ test("a drawing made and saved with touch alone is found again in Load Drawing a
   assert.ok(greenNear(expected.rgb, 370, 174) && greenNear(expected.rgb, 340, 250), "the file holds both lines");
   const { differing, first } = differingPixels(await canvasRgb(page), expected.rgb, { x: 320, y: 175, size: 16 });
   assert.equal(differing, 0, `the loaded drawing is the runner's: first difference at ${JSON.stringify(first)}`);
+  assert.deepEqual(session.errors, []);
+});
+
+// A fresh drawing 16 feet wide reached with taps on the key bar and the system keyboard.
+async function newDrawing() {
+  await tapKey(page, "Esc");
+  await settle(page);
+  if ((await page.evaluate(() => window.kestrandPage.screenRow(25))).includes("OK to lose")) {
+    await typeOnSystemKeyboard(page, "y");
+    await settle(page);
+  }
+  await waitForText(page, 3, "New Drawing");
+  await typeOnSystemKeyboard(page, "n16");
+  await tapKey(page, "Enter");
+  await typeOnSystemKeyboard(page, "f");
+  await tapKey(page, "Enter");
+  await waitForText(page, 25, "16'");
+  await settle(page);
+}
+
+test("sticky Alt with a typed digit and Num Lock's keypad digits give the runner's frame for the same keys", async () => {
+  await newDrawing();
+  await tapKey(page, "Alt");
+  await typeOnSystemKeyboard(page, "3");
+  await tapKey(page, "Num Lock");
+  await tapKey(page, "Right");
+  await tapKey(page, "Up");
+  await tapKey(page, "Num Lock");
+  await tapKey(page, "Right");
+  await typeOnSystemKeyboard(page, "l");
+  await settle(page);
+  const folder = mkdtempSync(join(tmpdir(), "kestrand-phone-"));
+  writeFileSync(join(folder, "script.txt"), "key N\ntype 16\nkey Enter\nkey F\nkey Enter\nkey Alt-3\nkey 6\nkey 8\nkey Right\nkey l\n");
+  execFileSync(binary, ["--headless", "--script", "script.txt", "--screenshot", "headless.png"], { cwd: folder });
+  const expected = await pngRgb(page, join(folder, "headless.png"));
+  const { differing, first } = differingPixels(await canvasRgb(page), expected.rgb, { x: 320, y: 175, size: 16 });
+  assert.equal(differing, 0, `first difference at ${JSON.stringify(first)}`);
+  assert.deepEqual(session.errors, []);
+});
+
+test("a held key repeats; Shift with a double tap snaps the line; Right button kept on gives freehand", async () => {
+  await newDrawing();
+  const readOut = () => page.evaluate(() => window.kestrandPage.screenRow(25).slice(55).trim());
+  // Held for a second, Right moves the cursor on after the PC's delay, foot by foot.
+  const right = await (await page.$('#keybar button[aria-label="Right"]')).boundingBox();
+  const held = await page.touchscreen.touchStart(right.x + right.width / 2, right.y + right.height / 2);
+  await sleep(1000);
+  await held.end();
+  await settle(page);
+  const feet = Number(/(\d+)'/.exec(await readOut())[1]);
+  assert.ok(feet >= 3, `the held key repeated: ${await readOut()}`);
+  await typeOnSystemKeyboard(page, "m");  // the start point to the cursor
+  await settle(page);
+  const start = { x: 320 + Math.round(feet * 12 * 639 / 192), y: 174 };
+
+  // Shift, then a double tap a little below the start point's row: the line is horizontal.
+  await tapKey(page, "Shift");
+  await doubleTapAt(page, start.x - 150, start.y + 8);
+  await sleep(700);
+  await settle(page);
+  let rgb = await canvasRgb(page);
+  assert.ok(greenOn(rgb, start.x - 75, start.y) && !greenOn(rgb, start.x - 75, start.y + 4), "the line snapped to the horizontal");
+  assert.equal(await page.$eval('#keybar button[aria-label="Shift"]', (b) => b.getAttribute("aria-pressed")), "false");
+
+  // Right button tapped twice stays on: a tap, then a touch held and moved, draws freehand.
+  await tapKey(page, "Right button");
+  await tapKey(page, "Right button");
+  await tapAt(page, 200, 100);
+  await sleep(60);
+  await dragOnCanvas(page, { x: 200, y: 100 }, { x: 200, y: 220 }, 12);
+  await settle(page);
+  rgb = await canvasRgb(page);
+  assert.ok(greenOn(rgb, 200, 160) || greenOn(rgb, 199, 160) || greenOn(rgb, 201, 160), "the freehand stroke is drawn");
+  assert.equal(await page.$eval('#keybar button[aria-label="Right button"]', (b) => b.getAttribute("aria-pressed")), "true");
+  await tapKey(page, "Right button");
+  assert.equal(await page.$eval('#keybar button[aria-label="Right button"]', (b) => b.getAttribute("aria-pressed")), "false");
   assert.deepEqual(session.errors, []);
 });

@@ -50,5 +50,6 @@
     visualViewport.addEventListener("scroll", followViewport);
   }
   addEventListener("resize", fit);
+  followViewport();
   showKeys(touchDevice);
 })();
