@@ -91,3 +91,17 @@ test("in a window that shows itself private the line under the canvas says the d
   await context.close();
   assert.doesNotMatch(await page.$eval("#where", (w) => w.textContent), /This is a private window/);
 });
+
+test("Download while the program is still starting says so", async () => {
+  const context = await session.browser.createBrowserContext();
+  const early = await context.newPage();
+  await early.setRequestInterception(true);
+  let held = null;
+  early.on("request", (request) => { if (request.url().endsWith(".wasm")) held = request; else request.continue(); });
+  await early.goto(served.url);
+  await early.waitForFunction(() => document.readyState === "complete");
+  await early.click("#download");
+  assert.match(await early.$eval("#drawings", (list) => list.textContent), /still starting/);
+  if (held) await held.continue();
+  await context.close();
+});
