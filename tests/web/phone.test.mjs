@@ -9,7 +9,7 @@ import { join } from "node:path";
 import {
   binary, canvasRgb, closeSite, differingPixels, openBrowser, pngRgb, serveSite, settle, sleep, waitForText,
 } from "./browser.mjs";
-import { doubleTapAt, dragOnCanvas, longPressAt, openTouchPage, tapAt, tapKey, typeOnSystemKeyboard } from "./touch.mjs";
+import { doubleTapAt, dragOnCanvas, longPressAt, openSystemKeyboard, openTouchPage, tapAt, tapKey, typeOnSystemKeyboard } from "./touch.mjs";
 
 let served, session, page;
 before(async () => {
@@ -178,5 +178,26 @@ test("a held key repeats; Shift with a double tap snaps the line; Right button k
   assert.equal(await page.$eval('#keybar button[aria-label="Right button"]', (b) => b.getAttribute("aria-pressed")), "true");
   await tapKey(page, "Right button");
   assert.equal(await page.$eval('#keybar button[aria-label="Right button"]', (b) => b.getAttribute("aria-pressed")), "false");
+  assert.deepEqual(session.errors, []);
+});
+
+test("a keyboard that composes words gives the program each letter as the word grows, and takes back what it drops", async () => {
+  await newDrawing();
+  await openSystemKeyboard(page);
+  const compose = async (text) => {
+    await page.cdp.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+    await settle(page);
+  };
+  const status = () => page.evaluate(() => window.kestrandPage.screenRow(25));
+  await compose("t");
+  assert.match(await status(), /Text:/, "T opened the text field before the word was committed");
+  await compose("tAB");
+  assert.match(await status(), /Text: AB/);
+  await compose("tA");
+  assert.match(await status(), /Text: A /);
+  await page.cdp.send("Input.insertText", { text: "tAC" });
+  await settle(page);
+  assert.match(await status(), /Text: AC/);
+  await tapKey(page, "Esc");
   assert.deepEqual(session.errors, []);
 });

@@ -39,8 +39,11 @@ export async function tapKey(page, name) {
 
 // Text from the system keyboard: opened with the Keyboard key when it is not open yet,
 // then committed as an input method commits it.
-export async function typeOnSystemKeyboard(page, text) {
+export async function openSystemKeyboard(page) {
   if (!(await page.evaluate(() => document.activeElement === document.getElementById("typing")))) await tapKey(page, "Keyboard");
+}
+export async function typeOnSystemKeyboard(page, text) {
+  await openSystemKeyboard(page);
   await page.cdp.send("Input.insertText", { text });
   await sleep(30);
 }

@@ -191,8 +191,30 @@
     else if (event.inputType === "deleteContentBackward") pressNamed("Backspace");
     else if (event.inputType === "deleteContentForward") pressNamed("Del");
   });
-  typing.addEventListener("compositionend", (event) => { if (event.data) typeText(event.data); });
-  typing.addEventListener("input", (event) => { if (!event.isComposing) typing.value = ""; });
+  // Keyboards that suggest words compose each word before committing it. The program
+  // gets the word as it grows, so that a single L already draws: plain ASCII is typed at
+  // once (and taken back with Backspace when the word shrinks); anything else waits for
+  // the commit, when the rest of the word follows.
+  let composed = "";
+  const PLAIN = /^[\x20-\x7e]*$/;
+  function follow(word, final) {
+    let same = 0;
+    while (same < composed.length && same < word.length && composed[same] === word[same]) ++same;
+    const added = word.slice(same);
+    if (!final && !PLAIN.test(added)) return;
+    for (let i = same; i < composed.length; ++i) pressNamed("Backspace");
+    typeText(added);
+    composed = final ? "" : word;
+  }
+  typing.addEventListener("compositionstart", () => { composed = ""; });
+  typing.addEventListener("input", (event) => {
+    if (event.inputType === "insertCompositionText") follow(event.data || "", false);
+    else if (!event.isComposing) typing.value = "";
+  });
+  typing.addEventListener("compositionend", (event) => {
+    follow(event.data || "", true);
+    typing.value = "";
+  });
 
   window.kestrandPage.keybar = {
     show(shown) { bar.hidden = !shown; },
