@@ -198,8 +198,7 @@
     const single = name.length === (first > 0xffff ? 2 : 1) ? first : 0;
     queue(kind, code, modifiers(event, code), single, 0, 0, 0);
   }
-  const isPasteKey = (event) => (event.ctrlKey || event.metaKey) && !event.altKey && event.code === "KeyV" ||
-    event.shiftKey && !event.ctrlKey && event.code === "Insert";
+  const isPasteKey = (event) => (event.ctrlKey || event.metaKey) && !event.altKey && event.code === "KeyV";
   // Ctrl+F6 (a key the program does not use) leaves the canvas for the page's controls.
   function leaveCanvas(backwards) {
     const controls = [...document.querySelectorAll("#controls button:not([disabled]), #controls select, #keybar button")]
