@@ -179,7 +179,7 @@
   const onPage = (event) => event.target === window || event.target === document.body || event.target === canvas;
   function key(kind, event) {
     if (!onPage(event) && inControls(event)) return;
-    // An input method's keys belong to its text, which comes whole when it is committed.
+    // An input method's keys belong to its text, which the system keyboard's field takes.
     if (event.isComposing || event.keyCode === 229) return;
     // The browser's own paste shortcuts are let through, for the paste event below.
     if (isPasteKey(event)) return;
@@ -235,23 +235,22 @@
     reading.room -= characters.length;
     for (const character of characters) typeCharacter(character);
   }, true);
-  // One character as a key without a place of its own, through the same mapping as a
-  // physical key: the system keyboard's text and pastes come this way.
-  function typeCharacter(character, modifierState = {}) {
-    const event = pressedKey("", character, modifierState);
+  // One pasted character as a key without a place of its own, through the same mapping
+  // as a physical key.
+  function typeCharacter(character) {
+    const event = pressedKey("", character);
     key(1, event);
     key(2, event);
   }
   // A key event of the page's own (the key bar, the system keyboard's text) as the key
   // listener reads one from the browser.
-  function pressedKey(code, name, { shiftKey = false, altKey = false, numLock = null } = {}) {
+  function pressedKey(code, name, { shiftKey = false, altKey = false, numLock: numLockOn = null } = {}) {
     return {
       code, key: name, shiftKey, altKey, ctrlKey: false, metaKey: false, repeat: false, target: canvas,
-      getModifierState: (which) => (which === "NumLock" ? (numLock === null ? Boolean(numLockState()) : numLock) : false),
+      getModifierState: (which) => (which === "NumLock" ? (numLockOn === null ? Boolean(numLock) : numLockOn) : false),
       preventDefault() {}, stopPropagation() {},
     };
   }
-  const numLockState = () => numLock;
   canvas.addEventListener("mousemove", (event) => mouse(3, event));
   canvas.addEventListener("mousedown", (event) => {
     startAudio();
@@ -335,10 +334,9 @@
   // The page's own inputs (touch, the key bar, the system keyboard) come in through the
   // same doors as the browser's mouse and keys.
   const input = {
-    key, pressedKey, typeCharacter,
+    key, pressedKey,
     mouse: (kind, button, clientX, clientY) => mouse(kind, { button, clientX, clientY }),
     startAudio,
-    reading: () => ({ ...reading, named }),
   };
   window.kestrandPage = { kestrand, drive, screenRow, input };
   const start = () => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
