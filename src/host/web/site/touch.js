@@ -59,6 +59,8 @@
     const g = { id: event.pointerId, start: { x: event.clientX, y: event.clientY }, button, down: false, timer: 0 };
     g.modifiers = modifiersForGesture();
     gesture = g;
+    // The pointer goes to the finger at once; only the button waits.
+    mouse(MOVE, button, g.start);
     if (button === RIGHT || performance.now() - lastTapEnd < SECOND_TAP_MS) {
       begin(g);
     } else {
