@@ -53,7 +53,7 @@ int main() {
   host::PageMountDrive(kDriveFolder);
   pc.dos.map_drive('C', kDriveFolder);
   Kestrand program(pc);
-  web_host.attach(pc);
+  web_host.attach(pc, program);
   running_pc = &pc;
   running_program = &program;
   // The page never powers the PC off: the program ends only by its own QUIT.
