@@ -14,7 +14,9 @@ struct QuitRestore {
   std::string start_directory;
 };
 
-// Returns true when a drawing is ready to edit, false once QUIT has been carried out.
-bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore);
+// Returns true when a drawing is ready to edit, false once QUIT has been carried out. New
+// Drawing offers metres and centimetres too when `metric_offered`.
+bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
+                 bool metric_offered);
 
 }  // namespace kestrand

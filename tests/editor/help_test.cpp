@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "support/fresh_drawing.h"
@@ -89,7 +90,7 @@ void ExpectHelpPage(const Cells& shown) {
 struct HelpBench : Bench {
   Cells seen;
   int visible_page_seen = -1;
-  bool help_page_drawn = false;
+  std::optional<Unit> help_page_drawn;
 
   HelpBench() {
     host.feed(pc.keyboard, {});
@@ -101,7 +102,7 @@ struct HelpBench : Bench {
   }
   void show_help(char key) {
     host.feed_more({uint8_t(key), 0});
-    ShowHelp(pc, help_page_drawn);
+    ShowHelp(pc, help_page_drawn, drawing.scale.unit);
   }
 };
 
@@ -136,7 +137,7 @@ TEST(Help, ConsumesTheKeyThatLeavesIt) {
   HelpBench b;
   b.pc.keyboard.push({'L', 0x26});
   b.pc.keyboard.push({'M', 0x32});
-  ShowHelp(b.pc, b.help_page_drawn);
+  ShowHelp(b.pc, b.help_page_drawn, b.drawing.scale.unit);
   EXPECT_EQ(b.pc.keyboard.read()->character, 'M');
   EXPECT_TRUE(b.pc.keyboard.buffer_empty());
 }

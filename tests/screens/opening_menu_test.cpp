@@ -31,7 +31,7 @@ struct MenuScreenBench : ScreensBench {
   // Runs the opening menu; a script used up before it returns counts as running out.
   bool run() {
     try {
-      return OpeningMenu(pc, drawing, config, {printer_used, "C:\\WORK"});
+      return OpeningMenu(pc, drawing, config, {printer_used, "C:\\WORK"}, false);
     } catch (const platform::PowerOff&) {
       ran_out = true;
       return false;
