@@ -164,5 +164,18 @@ TEST(Help, PageIsComposedOnceAndAgainOnlyAfterTheGraphicsModeIsSet) {
   ExpectHelpPage(b.seen);
 }
 
+// A drawing of another unit loaded in the same editing (F4) gets its own page.
+TEST(Help, PageIsComposedAgainForADrawingOfAnotherUnit) {
+  HelpBench b;
+  b.show_help('a');
+  ExpectHelpPage(b.seen);
+  b.drawing.scale.unit = Unit::Metres;
+  b.show_help('b');
+  EXPECT_EQ(b.seen.characters[14].substr(5, 38), "Arrows = 1 m    Keypad 1...9 = 10 cm  ");
+  b.drawing.scale.unit = Unit::Feet;
+  b.show_help('c');
+  ExpectHelpPage(b.seen);
+}
+
 }  // namespace
 }  // namespace kestrand::testing
