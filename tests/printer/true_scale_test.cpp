@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/printer/make_printer.h"
 #include "png_page.h"
@@ -153,6 +154,29 @@ TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnA24PinPrinte
     EXPECT_NEAR(double(page.width) / kDpi, c.width, 0.01);
     EXPECT_NEAR(double(page.height) / kDpi, c.length, 0.01);
   }
+}
+
+// A wall 2 m long on a drawing 5 m wide is 2/5 of the printed screen's width on the paper,
+// and a ruler finds the caption's 1:19.
+TEST(TrueScale, AMetricWallMeasuresItsShareOfThePrintedWidthAndTheCaptionsRatio) {
+  kestrand::testing::TempFolder drive;
+  Options options;
+  options.metric_units = true;
+  options.printer.destination = PrinterDestination::Png;
+  options.printer.target = (drive / "page.png").string();
+  options.printer.dpi = kDpi;
+  options.printer.model = PrinterModel::Pin24;
+  EXPECT_EQ(ScaleCaptionOf(5, Unit::Metres), "1 cm =  0.19m (1:19)");
+  const std::string script = "key N\ntype 5\nkey Enter\nkey M\nkey Space\nwait 100\n"
+                             "key Left\nkey M\nkey Right\nkey Right\nkey L\nkey F10\nkey P\n";
+  const auto run = kestrand::testing::RunOnDrive(drive, script, {}, options);
+  ASSERT_EQ(run.exit_code, 0) << run.message;
+  testing::PngPage page;
+  ASSERT_TRUE(testing::ReadPngPage(drive / "page-1.png", page));
+  const double screen_width = 80 * 23 / 180.0;  // inches down the paper: 80 passes
+  const double wall = LongestLineDown(page, kDpi, 8.0);
+  EXPECT_NEAR(wall, 2.0 / 5.0 * screen_width, 2.0 / 180);  // two dots
+  EXPECT_EQ(std::lround(200 / (wall * 2.54)), 19);
 }
 
 TEST(TrueScale, ThePaperIsTheSystemsUnlessGiven) {
