@@ -82,7 +82,7 @@ void Quit(platform::Pc& pc, const QuitRestore& restore) {
 }  // namespace
 
 bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
-                 bool metric_offered) {
+                 const bool& metric_offered) {
   pc.video.set_mode(platform::VideoMode::Text80x25);
   pc.console.set_colours(colour::kGreen, colour::kBlack);
   pc.console.clear_screen();

@@ -15,8 +15,9 @@ struct QuitRestore {
 };
 
 // Returns true when a drawing is ready to edit, false once QUIT has been carried out. New
-// Drawing offers metres and centimetres too when `metric_offered`.
+// Drawing offers metres and centimetres too when `metric_offered`, read each time it opens:
+// a host may change it while the menu waits.
 bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
-                 bool metric_offered);
+                 const bool& metric_offered);
 
 }  // namespace kestrand
