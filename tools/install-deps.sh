@@ -26,7 +26,7 @@ else
   [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox
                                  clang libclang-rt-14-dev
                                  desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file
-                                 locales)
+                                 lintian devscripts git locales)
 fi
 missing=()
 for p in "${packages[@]}"; do

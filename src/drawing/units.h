@@ -19,7 +19,4 @@ bool MetricUnit(Unit unit);
 // What follows a number of the unit on the screen: ', ", m or cm.
 std::string_view UnitSymbol(Unit unit);
 
-// Exact where units meet: an inch is 2.54 cm.
-inline constexpr double kCentimetresPerInch = 2.54;
-
 }  // namespace kestrand

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawing/logical_unit.h"
 #include "drawing/units.h"
 
 namespace kestrand {
@@ -27,7 +28,7 @@ std::string ScaleCaption(int16_t screen_width, const std::string& unit_mark) {
 }
 
 std::string MetricScaleCaption(int16_t screen_width, Unit unit) {
-  const double per_cm = static_cast<double>(screen_width / kPrintedWidthInches) / kCentimetresPerInch;
+  const double per_cm = static_cast<double>(screen_width / kPrintedWidthInches) / (kMillimetresPerInch / 10);
   // Centimetres of the drawing for one of the paper.
   const double ratio = unit == Unit::Metres ? per_cm * 100 : per_cm;
   const std::string scale = ratio >= 1 ? "1:" + std::to_string(std::lround(ratio))

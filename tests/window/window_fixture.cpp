@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "host/sdl/letterbox.h"
+#include "support/required_tool.h"
 
 namespace kestrand::testing {
 
@@ -29,12 +30,12 @@ bool AllBlack(const Grab& grab) {
 }  // namespace
 
 void WindowFixture::SetUp() {
-  if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb, xdotool)";
+  KESTRAND_REQUIRE_TOOL(Installed("Xvfb") && Installed("xdotool"), "Xvfb and xdotool (Debian packages xvfb, xdotool)");
   desktop.emplace();
   ASSERT_FALSE(desktop->display().empty()) << "Xvfb did not start";
   folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   if (with_window_manager) {
-    if (!Installed("openbox")) GTEST_SKIP() << "needs a window manager (Debian package openbox)";
+    KESTRAND_REQUIRE_TOOL(Installed("openbox"), "a window manager (Debian package openbox)");
     window_manager.emplace(std::vector<std::string>{"openbox"}, desktop->display(), folder, folder / "wm-out.txt",
                            folder / "wm-err.txt");
     // It has taken the display once the root window names it; a loaded machine may take a while.
