@@ -46,6 +46,11 @@ void WindowFixture::SetUp() {
         << "; xprop: " << CommandOutput(probe).value_or("(failed)")
         << "; its output: " << ReadFile(folder / "wm-out.txt") << ReadFile(folder / "wm-err.txt");
   }
+  if (!keyboard_layout.empty()) {
+    if (!Installed("setxkbmap")) GTEST_SKIP() << "needs setxkbmap (Debian package x11-xkb-utils)";
+    const std::string set = "DISPLAY=" + desktop->display() + " setxkbmap " + keyboard_layout;
+    ASSERT_EQ(std::system(set.c_str()), 0) << set;
+  }
   start_program();
 }
 
@@ -142,6 +147,16 @@ WindowFixture::Size WindowFixture::window_size() const {
 
 void WindowFixture::settle(double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace kestrand::testing
+
+namespace kestrand::testing {
+
+WindowFixture::Place WindowFixture::window_place() const {
+  const auto shell = desktop->xdotool("getwindowgeometry --shell " + window);
+  if (!shell) return {};
+  return {ShellValue(*shell, "X"), ShellValue(*shell, "Y"), ShellValue(*shell, "WIDTH"), ShellValue(*shell, "HEIGHT")};
 }
 
 }  // namespace kestrand::testing

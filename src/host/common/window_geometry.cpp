@@ -13,16 +13,20 @@ namespace {
 
 // The window's own smallest size, and more than any desktop's screens together.
 constexpr int kSmallest = 320, kLargest = 16384;
+constexpr size_t kLongestFile = 256;
 
 }  // namespace
 
 std::filesystem::path WindowGeometryFile() { return StateHome(ProcessEnvironment()) / "kestrand" / "window"; }
 
 std::optional<WindowGeometry> ReadWindowGeometry(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::string line;
-  if (!std::getline(in, line)) return std::nullopt;
-  std::istringstream fields(line);
+  // A few short lines at most: anything longer is no file of ours, and is not read whole.
+  std::ifstream in(file, std::ios::binary);
+  std::string text(kLongestFile + 1, '\0');
+  in.read(text.data(), std::streamsize(text.size()));
+  text.resize(size_t(in.gcount()));
+  if (text.size() > kLongestFile) return std::nullopt;
+  std::istringstream fields(text.substr(0, text.find('\n')));
   WindowGeometry geometry;
   if (!(fields >> geometry.width >> geometry.height)) return std::nullopt;
   if (geometry.width < kSmallest || geometry.height < kSmallest * 3 / 4 || geometry.width > kLargest ||
