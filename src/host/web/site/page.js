@@ -11,6 +11,7 @@
   const where = document.getElementById("where");
   const say = (text) => { message.textContent = text; };
   const drive = new KestrandDrive(say);
+  const units = new KestrandUnits(document.getElementById("units"), () => canvas.focus());
   let colours = null;
   let audio = null;
   let module = null;
@@ -347,7 +348,7 @@
   };
   window.kestrandPage = { kestrand, drive, screenRow, input };
   const start = () => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
-    .then((instance) => { module = instance; })
+    .then((instance) => { module = instance; units.attach(instance); })
     .catch((error) => say(`Kestrand could not start: ${error}`));
   // One tab at a time: each keeps a copy of drive C, and a second one's syncs would take
   // away what the first had saved. The lock goes with the tab, so a reload gets it back.
