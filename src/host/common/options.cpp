@@ -180,6 +180,15 @@ bool PlaceFirstDrawing(Options& options, std::string& error) {
   return true;
 }
 
+// The options that take no value and switch one thing on.
+struct Flag {
+  std::string_view name;
+  bool Options::*set;
+};
+constexpr Flag kFlags[] = {{"--headless", &Options::headless}, {"--help", &Options::help},
+                           {"-h", &Options::help},             {"--version", &Options::version},
+                           {"--desktop", &Options::desktop},   {"--print", &Options::print}};
+
 }  // namespace
 
 bool WithoutScreen(const Options& options) {
@@ -191,24 +200,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   error.clear();
   for (int at = 1; at < argc; ++at) {
     const std::string_view arg = argv[at];
-    if (arg == "--headless") {
-      options.headless = true;
-      continue;
-    }
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-      continue;
-    }
-    if (arg == "--version") {
-      options.version = true;
-      continue;
-    }
-    if (arg == "--desktop") {
-      options.desktop = true;
-      continue;
-    }
-    if (arg == "--print") {
-      options.print = true;
+    const auto* flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return f.name == arg; });
+    if (flag != std::end(kFlags)) {
+      options.*flag->set = true;
       continue;
     }
     if (arg == "--thumbnail") {
