@@ -12,6 +12,7 @@ export const binary = process.env.KESTRAND_BINARY;
 
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+  ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
 // A static server of the site on 127.0.0.1, on a port the system picks.

@@ -93,6 +93,7 @@
       }
       for (let i = 0; i < indices.length; ++i) words[i] = colours[indices[i]];
       context.putImageData(image, 0, 0);
+      if (loading) loading = KestrandLoading.done();
     },
     tone(frequency, seconds) {
       if (!audio || frequency <= 0 || seconds <= 0) return;
@@ -110,12 +111,25 @@
       where.textContent = kept
         ? `Drawings are kept in this browser's storage for ${location.origin} (drive C).`
         : "This browser refuses the page storage: nothing saved now will be kept, and saves fail as on a full disk.";
+      if (kept) {
+        drive.persisted.then((persisted) => {
+          if (!persisted) where.textContent += " The browser may clear them when space runs short: installing the page, or Download, keeps them safe.";
+        });
+      }
+      mounted();
       return kept;
+    },
+    async firstDrawing() {
+      await launching;
+      asked = true;
+      const name = firstDrawing;
+      return name || "";
     },
     driveChanged() { return drive.pending(); },
     syncDrive() { return drive.keep(); },
     async offerPrint(dots, counts, paper) {
       try {
+        await KestrandLazy.load("print.js");
         const bytes = await KestrandPrint.pdf(dots, counts, paper);
         const name = KestrandPrint.nextName();
         offer(new Blob([bytes], { type: "application/pdf" }), name);
@@ -155,7 +169,7 @@
 
   // Keys go to the program, the browser's own (F1, F3, F5, F10, Alt menus, Backspace,
   // Tab) included, unless the user is in one of the page's own controls.
-  const inControls = (event) => event.target instanceof Element && event.target.closest("#controls, dialog");
+  const inControls = (event) => event.target instanceof Element && event.target.closest("#controls, #arrived, dialog");
   const onPage = (event) => event.target === window || event.target === document.body || event.target === canvas;
   function key(kind, event) {
     if (!onPage(event) && inControls(event)) return;
@@ -252,19 +266,59 @@
   // As the window asks before it closes over unsaved changes, the browser asks before the
   // tab goes (in its own words: browsers show no text of the page's).
   window.addEventListener("beforeunload", (event) => {
-    if (module && module._kestrand_unsaved_changes()) {
+    if (!restarting && module && module._kestrand_unsaved_changes()) {
       event.preventDefault();
       event.returnValue = "";
     }
   });
 
+  // Drawings from outside (a launch by the system, a link) open in the editor: the program
+  // starts on one as `kestrand PLAN.KTR` does, or, once it runs, starts again on it (asking
+  // first over unsaved changes), since the program opens a drawing only from its own menus.
+  const kOpenFirst = "kestrand-open-first";
+  let loading = true, asked = false, firstDrawing = null, restarting = false, launching = Promise.resolve(), mounted;
+  const driveMounted = new Promise((resolve) => { mounted = resolve; });
+  try {
+    firstDrawing = sessionStorage.getItem(kOpenFirst);
+    sessionStorage.removeItem(kOpenFirst);
+  } catch (e) { /* no storage for the tab: the opening menu */ }
+  const programRules = async () => { await driveMounted; return rules; };
+  function openInEditor(name) {
+    if (!asked) {
+      firstDrawing = name;
+      say("");
+      return;
+    }
+    if (module._kestrand_unsaved_changes() &&
+        !window.confirm(`The drawing in the editor has unsaved changes. Open ${name} anyway?`)) {
+      say(`${name} is in drive C: load it with Load Drawing.`);
+      return;
+    }
+    try {
+      sessionStorage.setItem(kOpenFirst, name);
+    } catch (e) {
+      say(`${name} is in drive C: load it with Load Drawing.`);
+      return;
+    }
+    restarting = true;
+    location.replace(location.pathname + location.search);
+  }
+  KestrandInstalled.launches((handles) => {
+    launching = launching.then(async () => {
+      const files = await Promise.all([...handles].map((handle) => handle.getFile()));
+      const taken = await drive.open(files, await programRules(), (question) => window.confirm(question));
+      if (taken.length) openInEditor(taken[0]);
+    }).catch((error) => say(`The drawing could not be opened: ${error.message}`));
+  });
+  KestrandShare.attach({ drive, say, rules: programRules, openInEditor });
+
   canvas.focus();
   // What the tests and the benchmark read: a screen row (1-25) as the program wrote it.
   const screenRow = (row) => (module ? module.UTF8ToString(module._kestrand_screen_row(row - 1)) : "");
   window.kestrandPage = { kestrand, drive, screenRow };
-  const start = () => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
-    .then((instance) => { module = instance; })
-    .catch((error) => say(`Kestrand could not start: ${error}`));
+  const start = () => KestrandLoading.start(() => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) }))
+    .then((instance) => { module = instance; KestrandInstalled.register(say); })
+    .catch((error) => { KestrandLoading.failed(error); say(""); });
   // One tab at a time: each keeps a copy of drive C, and a second one's syncs would take
   // away what the first had saved. The lock goes with the tab, so a reload gets it back.
   if (navigator.locks) {

@@ -1,0 +1,81 @@
+// The page as an installed app: Chromium's installability check finds nothing missing,
+// the page starts from its service worker with the server gone, and a drawing the system
+// launches it with opens in the editor.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import {
+  canvasRgb, closeSite, differingPixels, openPage, openSite, play, pngRgb, runHeadless, serveSite, waitForText,
+} from "./browser.mjs";
+
+let served, session, page;
+before(async () => ({ served, session, page } = await openSite()));
+after(() => closeSite(served, session));
+
+const rest = "mouse 620 340\n";
+const newDrawing = "key N\ntype 16\nkey Enter\nkey F\nkey Space\n";
+const room = `${newDrawing}key L\nkey Up\nkey Up\nkey Left\nkey L\nkey F3\ntype room\nkey Enter\n${rest}`;
+
+// Until the service worker of this build controls the page.
+const controlled = (tab) => tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { polling: 50, timeout: 20000 });
+
+test("the installability check reports no errors, and the manifest's icons are the sizes it names", async () => {
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  const { url, data } = await cdp.send("Page.getAppManifest");
+  const manifest = JSON.parse(data);
+  assert.ok(url.endsWith("manifest.webmanifest"));
+  assert.deepEqual(manifest.file_handlers[0].accept, { "application/x-kestrand-drawing": [".ktr"] });
+  for (const icon of manifest.icons) {
+    const size = await page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return `${image.naturalWidth}x${image.naturalHeight}`;
+    }, icon.src);
+    assert.equal(size, icon.sizes, icon.src);
+  }
+  assert.deepEqual(session.errors, []);
+});
+
+test("with the site's server stopped, a reload reaches the opening menu from the service worker", async () => {
+  const own = await serveSite();
+  const tab = await openPage(session, own.url);
+  await controlled(tab);
+  await new Promise((resolve) => { own.server.closeAllConnections(); own.server.close(resolve); });
+  await tab.reload();
+  await waitForText(tab, 3, "New Drawing");
+  assert.equal(await tab.$eval("#loading", (line) => line.hidden), true, "the loading line is gone with the menu");
+  await tab.close();
+  assert.deepEqual(session.errors, []);
+});
+
+test("a drawing the system launches the page with is taken into drive C and opened in the editor", async () => {
+  const runner = runHeadless(`${room}key Q\nkey L\nwait 100\ntype room\nkey Enter\n${rest}`);
+  const bytes = readFileSync(join(runner, "ROOM.KTR"));
+  // A site of its own: a second tab of the same one waits for the first to close.
+  const own = await serveSite();
+  const tab = await session.browser.newPage();
+  tab.on("pageerror", (error) => session.errors.push(String(error)));
+  // What Chromium gives an installed page it is launched with a file: a launch queue whose
+  // consumer gets the file's handle. A headless browser has no system to launch it.
+  await tab.evaluateOnNewDocument((contents) => {
+    const file = new File([Uint8Array.from(contents)], "room.ktr");
+    const launchQueue = {
+      setConsumer(consume) { setTimeout(() => consume({ files: [{ kind: "file", name: file.name, getFile: async () => file }] }), 0); },
+    };
+    Object.defineProperty(window, "launchQueue", { value: launchQueue, configurable: true });
+  }, Array.from(bytes));
+  await tab.goto(own.url);
+  await waitForText(tab, 25, "ROOM ");
+  await play(tab, rest);
+  const expected = await pngRgb(tab, join(runner, "headless.png"));
+  const { differing, first } = differingPixels(await canvasRgb(tab), expected.rgb, { x: 620, y: 340, size: 16 });
+  assert.equal(differing, 0, `the launched drawing in the editor: first difference at ${JSON.stringify(first)}`);
+  assert.deepEqual(await tab.evaluate(() => Array.from(window.kestrandPage.drive.read("ROOM.KTR"))), Array.from(bytes));
+  await tab.close();
+  own.server.close();
+  assert.deepEqual(session.errors, []);
+});
