@@ -2,11 +2,13 @@
 // the page starts from its service worker with the server gone, and a drawing the system
 // launches it with opens in the editor.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import {
-  canvasRgb, closeSite, differingPixels, openPage, openSite, play, pngRgb, runHeadless, serveSite, waitForText,
+  canvasRgb, closeSite, differingPixels, openPage, openSite, play, pngRgb, runHeadless, serveSite, site, waitForText,
 } from "./browser.mjs";
 
 let served, session, page;
@@ -77,5 +79,29 @@ test("a drawing the system launches the page with is taken into drive C and open
   assert.deepEqual(await tab.evaluate(() => Array.from(window.kestrandPage.drive.read("ROOM.KTR"))), Array.from(bytes));
   await tab.close();
   own.server.close();
+  assert.deepEqual(session.errors, []);
+});
+
+test("a new build on the server is announced and waits whole: the open page keeps every file of its own", async () => {
+  const copy = mkdtempSync(join(tmpdir(), "kestrand-site-"));
+  cpSync(site, copy, { recursive: true });
+  const own = await serveSite(copy);
+  try {
+    const tab = await openPage(session, own.url);
+    await controlled(tab);
+    const before = await tab.evaluate(() => fetch("page.css").then((response) => response.text()));
+    // The next build: one file changed, the worker stamped again as the build stamps it.
+    appendFileSync(join(copy, "page.css"), "/* the next build */\n");
+    execFileSync("cmake", [`-DSITE=${copy}`, `-DTEMPLATE=${join(import.meta.dirname, "../../src/host/web/installed/service_worker.js.in")}`,
+      "-P", join(import.meta.dirname, "../../src/host/web/installed/stamp_site.cmake")]);
+    await tab.reload();
+    await waitForText(tab, 3, "New Drawing");
+    await tab.waitForFunction(() => /A new version is ready/.test(document.getElementById("message").textContent), { polling: 50, timeout: 20000 });
+    assert.equal(await tab.evaluate(() => fetch("page.css").then((response) => response.text())), before);
+    await tab.close();
+  } finally {
+    own.server.close();
+    rmSync(copy, { recursive: true, force: true });
+  }
   assert.deepEqual(session.errors, []);
 });
