@@ -198,6 +198,9 @@
     queue(kind, "", 0, 0, event.button, x, y);
   };
   canvas.addEventListener("mousemove", (event) => mouse(3, event));
+  // A finger's pointer goes where it touched at once: the browser's mouse events for a tap
+  // come only after the finger has lifted, a frame or more later.
+  canvas.addEventListener("pointerdown", (event) => { if (event.pointerType !== "mouse") mouse(3, event); });
   canvas.addEventListener("mousedown", (event) => {
     startAudio();
     canvas.focus();
