@@ -48,10 +48,10 @@ test("a link from the Share list gives back the drawing's bytes in another brows
   const opened = await openLink(new URL(link).hash);
   try {
     const { tab } = opened;
-    await tab.waitForSelector("#arrived:not([hidden])");
+    await tab.waitForSelector("#arrived[open]");
     assert.match(await tab.$eval("#arrived", (bar) => bar.textContent), /ROOM\.KTR/);
     assert.deepEqual(await drawingsOf(tab), [], "nothing is added before the user asks");
-    const [add] = await tab.$$('xpath/.//div[@id="arrived"]//button[text()="Add"]');
+    const [add] = await tab.$$('xpath/.//dialog[@id="arrived"]//button[text()="Add"]');
     await add.click();
     await waitForText(tab, 25, "ROOM ");
     assert.deepEqual(await tab.evaluate(() => Array.from(window.kestrandPage.drive.read("ROOM.KTR"))), Array.from(saved));
@@ -80,7 +80,7 @@ test("a cut-off, a damaged and an oversized link are refused with a line saying 
     try {
       await opened.tab.waitForFunction(() => document.getElementById("message").textContent !== "", { polling: 20 });
       assert.match(await messageOf(opened.tab), line, what);
-      assert.equal(await opened.tab.$eval("#arrived", (bar) => bar.hidden), true, `${what}: nothing offered`);
+      assert.equal(await opened.tab.$eval("#arrived", (offer) => offer.open), false, `${what}: nothing offered`);
       assert.deepEqual(await drawingsOf(opened.tab), [], `${what}: drive C unchanged`);
       assert.deepEqual(opened.other.errors, [], what);
     } finally {

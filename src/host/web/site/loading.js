@@ -11,7 +11,9 @@ const KestrandLoading = {
     if (typeof StartKestrand !== "function") {
       return Promise.reject(new Error("its script (kestrand.js) was not loaded: something blocks it, or the site is incomplete"));
     }
-    return begin();
+    return begin().catch((error) => {
+      throw new Error(`its program could not be loaded (${error.message || error}); reload the page to try again`);
+    });
   },
   // Returns false, for the page to note that the line is gone.
   done() {

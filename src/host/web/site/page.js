@@ -169,7 +169,7 @@
 
   // Keys go to the program, the browser's own (F1, F3, F5, F10, Alt menus, Backspace,
   // Tab) included, unless the user is in one of the page's own controls.
-  const inControls = (event) => event.target instanceof Element && event.target.closest("#controls, #arrived, dialog");
+  const inControls = (event) => event.target instanceof Element && event.target.closest("#controls, dialog");
   const onPage = (event) => event.target === window || event.target === document.body || event.target === canvas;
   function key(kind, event) {
     if (!onPage(event) && inControls(event)) return;

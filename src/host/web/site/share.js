@@ -126,7 +126,7 @@ KestrandShare.send = async function (name, page, list, field) {
 };
 
 KestrandShare.arrive = async function (hash, page) {
-  const bar = document.getElementById("arrived");
+  const offer = document.getElementById("arrived");
   const forget = () => history.replaceState(null, "", location.pathname + location.search);
   let drawing;
   try {
@@ -138,17 +138,16 @@ KestrandShare.arrive = async function (hash, page) {
     page.say(e.message);
     return;
   }
-  const add = document.createElement("button");
-  add.type = "button";
-  add.textContent = "Add";
-  bar.replaceChildren(`${drawing.name}, sent as a link: `, add, " adds it to drive C and opens it.");
-  bar.hidden = false;
-  add.addEventListener("click", async () => {
+  document.getElementById("arrived-name").textContent = `${drawing.name} was sent to you as a link.`;
+  document.getElementById("arrived-add").addEventListener("click", async () => {
+    offer.close();
     const rules = await page.rules();
     const taken = await page.drive.open([new File([drawing.bytes], drawing.name)], rules, (q) => window.confirm(q));
-    if (!taken.length) return;
-    bar.hidden = true;
     forget();
-    page.openInEditor(taken[0]);
+    if (taken.length) page.openInEditor(taken[0]);
   });
+  offer.addEventListener("close", () => document.getElementById("screen").focus());
+  // Once the program has drive C, so that the start's own lines do not cover the answer.
+  await page.rules();
+  offer.showModal();
 };
