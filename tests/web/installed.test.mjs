@@ -105,3 +105,42 @@ test("a new build on the server is announced and waits whole: the open page keep
   }
   assert.deepEqual(session.errors, []);
 });
+
+test("a launch into the running page asks first over unsaved changes: refused, the drawing stays; agreed, the launched one opens", async () => {
+  const bytes = readFileSync(join(runHeadless(room), "ROOM.KTR"));
+  const own = await serveSite();
+  const tab = await session.browser.newPage();
+  tab.on("pageerror", (error) => session.errors.push(String(error)));
+  // The launch queue of a page already open, to which the system hands a later launch.
+  await tab.evaluateOnNewDocument((contents) => {
+    const file = new File([Uint8Array.from(contents)], "ROOM.KTR");
+    let consumer = null;
+    Object.defineProperty(window, "launchQueue", { value: { setConsumer(consume) { consumer = consume; } }, configurable: true });
+    window.launchWithRoom = () => consumer({ files: [{ kind: "file", name: file.name, getFile: async () => file }] });
+  }, Array.from(bytes));
+  try {
+    await tab.goto(own.url);
+    await waitForText(tab, 3, "New Drawing");
+    await play(tab, `${newDrawing}key L\nkey Down\nkey Down\nkey L\n`);
+    // Each question the page asks, answered in turn from `answers`.
+    const questions = [], answers = [];
+    tab.on("dialog", async (dialog) => {
+      questions.push(dialog.message());
+      await (answers.shift() ? dialog.accept() : dialog.dismiss());
+    });
+    answers.push(false);
+    await tab.evaluate(() => window.launchWithRoom());
+    await tab.waitForFunction(() => /ROOM\.KTR is in drive C/.test(document.getElementById("message").textContent), { polling: 20 });
+    assert.match(questions[0], /unsaved changes/);
+    assert.ok(!(await tab.evaluate(() => window.kestrandPage.screenRow(25))).includes("ROOM"), "the drawing stays");
+    // Agreed: first to replace the copy now in drive C, then to lose the unsaved changes.
+    answers.push(true, true);
+    await tab.evaluate(() => window.launchWithRoom());
+    await waitForText(tab, 25, "ROOM ");
+    assert.deepEqual(questions.slice(1).map((q) => /Replace/.test(q) ? "replace" : /unsaved/.test(q) ? "unsaved" : q), ["replace", "unsaved"]);
+  } finally {
+    await tab.close();
+    own.server.close();
+  }
+  assert.deepEqual(session.errors, []);
+});

@@ -18,7 +18,9 @@ add_custom_target(kestrand_site_installed ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${KESTRAND_INSTALLED}/manifest.webmanifest ${KESTRAND_SITE}/manifest.webmanifest
   COMMAND ${CMAKE_COMMAND} -DSITE=${KESTRAND_SITE} -DTEMPLATE=${KESTRAND_INSTALLED}/service_worker.js.in
     -P ${KESTRAND_INSTALLED}/stamp_site.cmake
-  DEPENDS kestrand_site ${KESTRAND_ICON} ${KESTRAND_INSTALLED}/manifest.webmanifest
+  DEPENDS ${KESTRAND_ICON} ${KESTRAND_INSTALLED}/manifest.webmanifest
     ${KESTRAND_INSTALLED}/service_worker.js.in ${KESTRAND_INSTALLED}/stamp_site.cmake
   COMMENT "Icons, manifest and service worker of the page in ${KESTRAND_SITE}"
   VERBATIM)
+# The worker lists the site as assembled, so it is stamped after everything else is there.
+add_dependencies(kestrand_site_installed kestrand_site)
