@@ -144,3 +144,23 @@ test("a launch into the running page asks first over unsaved changes: refused, t
   }
   assert.deepEqual(session.errors, []);
 });
+
+test("the line under the canvas says the drawings may be cleared only where the browser does not keep them for good", async () => {
+  for (const granted of [false, true]) {
+    const own = await serveSite();
+    const tab = await session.browser.newPage();
+    await tab.evaluateOnNewDocument((granted) => { navigator.storage.persist = async () => granted; }, granted);
+    try {
+      await tab.goto(own.url);
+      await waitForText(tab, 3, "New Drawing");
+      await tab.waitForFunction(() => document.getElementById("where").textContent !== "", { polling: 20 });
+      await tab.evaluate(() => window.kestrandPage.drive.persisted);
+      const line = await tab.$eval("#where", (where) => where.textContent);
+      assert.match(line, /kept in this browser's storage/);
+      assert.equal(/may clear them when space runs short: installing the page, or Download, keeps them safe/.test(line), !granted, line);
+    } finally {
+      await tab.close();
+      own.server.close();
+    }
+  }
+});

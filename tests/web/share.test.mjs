@@ -63,6 +63,23 @@ test("a link from the Share list gives back the drawing's bytes in another brows
   assert.deepEqual(session.errors, []);
 });
 
+test("where the system has a share sheet, the link goes to it", async () => {
+  const link = await shareLink("ROOM.KTR");
+  await page.$eval("#share-list", (list) => list.close());
+  await page.evaluate(() => {
+    window.shared = [];
+    navigator.share = async (data) => { window.shared.push(data); };
+  });
+  await page.click("#share");
+  const [button] = await page.$$('xpath/.//dialog[@id="share-list"]//button[text()="ROOM.KTR"]');
+  await button.click();
+  await page.waitForFunction(() => window.shared.length === 1, { polling: 20 });
+  assert.deepEqual(await page.evaluate(() => window.shared[0]), { title: "ROOM.KTR - Kestrand", url: link });
+  assert.equal(await page.$eval("#share-list", (list) => list.open), false, "the list closes once the sheet has it");
+  await page.evaluate(() => { delete navigator.share; });
+  assert.deepEqual(session.errors, []);
+});
+
 test("a cut-off, a damaged and an oversized link are refused with a line saying why, and drive C is unchanged", async () => {
   const link = await shareLink("ROOM.KTR");
   const hash = new URL(link).hash;
