@@ -13,9 +13,13 @@ test("the loading line shows until the opening menu, and the print scripts are n
   const tab = await session.browser.newPage();
   const fetched = [];
   tab.on("request", (request) => fetched.push(new URL(request.url()).pathname));
-  await tab.goto(served.url, { waitUntil: "domcontentloaded" });
-  const shown = await tab.$eval("#loading", (line) => !line.hidden && line.textContent);
-  assert.equal(shown, "Loading Kestrand...");
+  // As the page's scripts have run, while the program is still on its way.
+  await tab.evaluateOnNewDocument(() => document.addEventListener("DOMContentLoaded", () => {
+    const line = document.getElementById("loading");
+    window.loadingLine = !line.hidden && line.textContent;
+  }));
+  await tab.goto(served.url);
+  assert.equal(await tab.evaluate(() => window.loadingLine), "Loading Kestrand...");
   await waitForText(tab, 3, "New Drawing");
   assert.equal(await tab.$eval("#loading", (line) => line.hidden), true);
   assert.ok(fetched.includes("/kestrand.wasm"), fetched.join(" "));
