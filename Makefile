@@ -149,6 +149,7 @@ web-test: web build
 web-bench: web build
 	KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand \
 	  node bench/web_bench.mjs
+	KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site node bench/web_phone_bench.mjs
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)

@@ -13,7 +13,8 @@ for argument in "$@"; do
   esac
 done
 if [ "$web" = 1 ]; then
-  packages=(build-essential cmake zlib1g-dev console-setup-linux emscripten node-acorn chromium python3 poppler-utils)
+  packages=(build-essential cmake zlib1g-dev console-setup-linux emscripten node-acorn chromium python3 poppler-utils
+            librsvg2-bin)
   # Node.js and npm from Debian, unless a Node.js of its own is already there.
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)

@@ -5,6 +5,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, statSync 
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { gzipSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 export const site = process.env.KESTRAND_SITE;
@@ -12,10 +13,13 @@ export const binary = process.env.KESTRAND_BINARY;
 
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+  ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-// A static server of the site on 127.0.0.1, on a port the system picks.
-export async function serveSite(folder = site) {
+// A static server of the site on 127.0.0.1, on a port the system picks; with `gzip`, each
+// file compressed for a browser that accepts it, as static hosts serve them.
+export async function serveSite(folder = site, { gzip = false } = {}) {
+  const packed = new Map();  // compressed once, as a host keeps its .gz files
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
     const file = join(folder, path === "/" ? "index.html" : path);
@@ -23,8 +27,15 @@ export async function serveSite(folder = site) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
-    response.end(readFileSync(file));
+    const headers = { "Content-Type": types[extname(file)] || "application/octet-stream" };
+    let body = readFileSync(file);
+    if (gzip && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
+      if (!packed.has(file)) packed.set(file, gzipSync(body, { level: 9 }));
+      body = packed.get(file);
+      headers["Content-Encoding"] = "gzip";
+    }
+    response.writeHead(200, headers);
+    response.end(body);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { server, url: `http://127.0.0.1:${server.address().port}/` };

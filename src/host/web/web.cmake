@@ -40,3 +40,4 @@ add_custom_target(kestrand_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${KESTRAND_PDF_LIB} ${KESTRAND_SITE}/pdf-lib.min.js
   DEPENDS kestrand_web ${KESTRAND_SITE_FILES} ${KESTRAND_PDF_LIB}
   COMMENT "Assembling the page in ${KESTRAND_SITE}")
+include(${CMAKE_SOURCE_DIR}/src/host/web/installed/installed.cmake)

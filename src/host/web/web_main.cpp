@@ -7,6 +7,7 @@
 
 #include "app/kestrand.h"
 #include "host/printer/page_printer.h"
+#include "host/web/first_drawing.h"
 #include "host/web/page_bridge.h"
 #include "host/web/print_download.h"
 #include "host/web/utf8.h"
@@ -62,6 +63,7 @@ int main() {
   pc.dos.map_drive('C', kDriveFolder);
   Kestrand program(pc);
   program.offer_metric(metric_offered);
+  if (std::string first = host::PageFirstDrawing(); !first.empty()) program.open_first(first);
   web_host.attach(pc, program);
   running_pc = &pc;
   running_program = &program;

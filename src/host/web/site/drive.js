@@ -10,6 +10,7 @@ class KestrandDrive {
     this.kept = false;       // the browser keeps what is written
     this.changed = false;    // written since the last sync
     this.syncing = Promise.resolve();
+    this.persisted = Promise.resolve(false);  // whether the browser keeps drive C when space runs short
   }
 
   async mount(folder, fs, idbfs) {
@@ -53,7 +54,7 @@ class KestrandDrive {
     }
     const loaded = await this.sync(true);
     if (!loaded) this.fs.unmount(this.folder);
-    if (loaded && navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    if (loaded && navigator.storage && navigator.storage.persist) this.persisted = navigator.storage.persist().catch(() => false);
     return loaded;
   }
 
@@ -107,8 +108,10 @@ class KestrandDrive {
 
   // Copies files chosen on the computer into the drive under their DOS names. `rules`
   // answers with the program's own name and file checks; `agree` asks before a replace.
+  // The DOS names copied in, in the order given.
   async open(fileList, rules, agree) {
     const lines = [];
+    const taken = [];
     for (const file of fileList) {
       const dosName = rules.dosName(file.name);
       if (!dosName) {
@@ -138,7 +141,9 @@ class KestrandDrive {
       } else {
         lines.push(`${dosName} is in drive C: load it with Load Drawing.`);
       }
+      taken.push(dosName);
     }
     this.say(lines.join(" "));
+    return taken;
   }
 }

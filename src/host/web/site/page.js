@@ -101,6 +101,7 @@
       }
       for (let i = 0; i < indices.length; ++i) words[i] = colours[indices[i]];
       context.putImageData(image, 0, 0);
+      if (loading) loading = KestrandLoading.done();
     },
     tone(frequency, seconds) {
       if (!audio || frequency <= 0 || seconds <= 0) return;
@@ -115,17 +116,31 @@
     },
     async mountDrive(folder, fs, idbfs) {
       const kept = await drive.mount(folder, fs, idbfs);
+      const isPrivate = kept && privateWindow();
       where.textContent = !kept
         ? "This browser refuses the page storage: nothing saved now will be kept, and saves fail as on a full disk."
-        : privateWindow()
+        : isPrivate
           ? "This is a private window: drawings in drive C last only as long as the window stays open (Download keeps a copy)."
           : `Drawings are kept in this browser's storage for ${location.origin} (drive C); in a private window only until it closes.`;
+      if (kept && !isPrivate) {
+        drive.persisted.then((persisted) => {
+          if (!persisted) where.textContent += " The browser may clear them when space runs short: installing the page, or Download, keeps them safe.";
+        });
+      }
+      mounted();
       return kept;
+    },
+    async firstDrawing() {
+      await launching;
+      asked = true;
+      const name = firstDrawing;
+      return name || "";
     },
     driveChanged() { return drive.pending(); },
     syncDrive() { return drive.keep(); },
     async offerPrint(dots, counts, paper) {
       try {
+        await KestrandLazy.load("print.js");
         const bytes = await KestrandPrint.pdf(dots, counts, paper);
         const name = KestrandPrint.nextName();
         offer(new Blob([bytes], { type: "application/pdf" }), name);
@@ -260,6 +275,9 @@
     };
   }
   canvas.addEventListener("mousemove", (event) => mouse(3, event));
+  // A finger's pointer goes where it touched at once: the browser's mouse events for a tap
+  // come only after the finger has lifted, a frame or more later.
+  canvas.addEventListener("pointerdown", (event) => { if (event.pointerType !== "mouse") mouse(3, event); });
   canvas.addEventListener("mousedown", (event) => {
     startAudio();
     canvas.focus();
@@ -330,11 +348,51 @@
   // As the window asks before it closes over unsaved changes, the browser asks before the
   // tab goes (in its own words: browsers show no text of the page's).
   window.addEventListener("beforeunload", (event) => {
-    if (module && module._kestrand_unsaved_changes()) {
+    if (!restarting && module && module._kestrand_unsaved_changes()) {
       event.preventDefault();
       event.returnValue = "";
     }
   });
+
+  // Drawings from outside (a launch by the system, a link) open in the editor: the program
+  // starts on one as `kestrand PLAN.KTR` does, or, once it runs, starts again on it (asking
+  // first over unsaved changes), since the program opens a drawing only from its own menus.
+  const kOpenFirst = "kestrand-open-first";
+  let loading = true, asked = false, firstDrawing = null, restarting = false, launching = Promise.resolve(), mounted;
+  const driveMounted = new Promise((resolve) => { mounted = resolve; });
+  try {
+    firstDrawing = sessionStorage.getItem(kOpenFirst);
+    sessionStorage.removeItem(kOpenFirst);
+  } catch (e) { /* no storage for the tab: the opening menu */ }
+  const programRules = async () => { await driveMounted; return rules; };
+  function openInEditor(name) {
+    if (!asked) {
+      firstDrawing = name;
+      say("");
+      return;
+    }
+    if (module._kestrand_unsaved_changes() &&
+        !window.confirm(`The drawing in the editor has unsaved changes. Open ${name} anyway?`)) {
+      say(`${name} is in drive C: load it with Load Drawing.`);
+      return;
+    }
+    try {
+      sessionStorage.setItem(kOpenFirst, name);
+    } catch (e) {
+      say(`${name} is in drive C: load it with Load Drawing.`);
+      return;
+    }
+    restarting = true;
+    location.replace(location.pathname + location.search);
+  }
+  KestrandInstalled.launches((handles) => {
+    launching = launching.then(async () => {
+      const files = await Promise.all([...handles].map((handle) => handle.getFile()));
+      const taken = await drive.open(files, await programRules(), (question) => window.confirm(question));
+      if (taken.length) openInEditor(taken[0]);
+    }).catch((error) => say(`The drawing could not be opened: ${error.message}`));
+  });
+  KestrandShare.attach({ drive, say, rules: programRules, openInEditor });
 
   canvas.focus();
   // What the tests and the benchmark read: a screen row (1-25) as the program wrote it.
@@ -347,9 +405,9 @@
     startAudio,
   };
   window.kestrandPage = { kestrand, drive, screenRow, input };
-  const start = () => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
-    .then((instance) => { module = instance; units.attach(instance); })
-    .catch((error) => say(`Kestrand could not start: ${error}`));
+  const start = () => KestrandLoading.start(() => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) }))
+    .then((instance) => { module = instance; units.attach(instance); KestrandInstalled.register(say); })
+    .catch((error) => { KestrandLoading.failed(error); say(""); });
   // One tab at a time: each keeps a copy of drive C, and a second one's syncs would take
   // away what the first had saved. The lock goes with the tab, so a reload gets it back.
   if (navigator.locks) {

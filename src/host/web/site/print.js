@@ -4,6 +4,7 @@
 
 const KestrandPrint = {
   async pdf(dots, counts, paper) {
+    await KestrandLazy.load("pdf-lib.min.js");
     const { PDFDocument, pushGraphicsState, popGraphicsState, setLineCap, setLineWidth, setStrokingGrayscaleColor,
             moveTo, lineTo, stroke, LineCapStyle } = PDFLib;
     const points = 72 / paper.unitsPerInch;

@@ -1,0 +1,26 @@
+#include "host/web/first_drawing.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+EM_ASYNC_JS(char*, kestrand_page_first_drawing, (), {
+  const name = await Module.kestrand.firstDrawing();
+  if (!name) return 0;
+  const size = name.length * 4 + 1;
+  const at = _malloc(size);
+  stringToUTF8(name, at, size);
+  return at;
+});
+
+namespace kestrand::host {
+
+std::string PageFirstDrawing() {
+  char* name = kestrand_page_first_drawing();
+  if (!name) return {};
+  std::string first(name);
+  std::free(name);
+  return first;
+}
+
+}  // namespace kestrand::host
