@@ -96,7 +96,7 @@ TEST_F(SafeSave, ADiskThatFillsPartWayKeepsTheOldFile) {
 }
 
 TEST_F(SafeSave, StepsAroundALeftoverOfAnEarlierRun) {
-  const std::string leftover = ".kestrand-save-" + std::to_string(::getpid()) + "-0";
+  const std::string leftover = ".kestrand-tmp-" + std::to_string(::getpid()) + "-0";
   put(c / leftover, "stale");
   EXPECT_EQ(dos.save_file("PLAN.KTR", Bytes("fresh")), DosError::None);
   EXPECT_EQ(contents(c / "PLAN.KTR"), "fresh");
@@ -114,9 +114,9 @@ pid_t GonePid() {
 }
 
 TEST_F(SafeSave, RemovesTemporariesOfEndedRunsAndNothingElse) {
-  const std::string gone = ".kestrand-save-" + std::to_string(GonePid()) + "-0";
-  const std::string living = ".kestrand-save-1-3";  // init never ends
-  const Names kept{".kestrand-save-", ".kestrand-save-x-1", living, "OTHER.KTR"};
+  const std::string gone = ".kestrand-tmp-" + std::to_string(GonePid()) + "-0";
+  const std::string living = ".kestrand-tmp-1-3";  // init never ends
+  const Names kept{".kestrand-tmp-", ".kestrand-tmp-x-1", living, "OTHER.KTR"};
   put(c / gone, "stale");
   for (const std::string& name : kept) put(c / name, "keep");
   fs::create_directory(c / "WORK");

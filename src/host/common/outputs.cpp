@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <fstream>
 
-#include "host/common/printable.h"
+#include "base/file_writer.h"
+#include "base/quoted.h"
+#include "base/whole_file.h"
 #include "platform/cp437.h"
 
 namespace kestrand::host {
@@ -38,10 +39,7 @@ std::string Number(double value) {
 }
 
 bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-  out.close();
-  return !out.fail();
+  return base::WriteFile(file, [&](int fd) { return base::WriteAll(fd, bytes.data(), bytes.size()); }).ok();
 }
 
 }  // namespace
@@ -81,9 +79,15 @@ bool WriteTones(const std::vector<Tone>& tones, const std::filesystem::path& fil
 
 std::string OutputFileProblem(const std::filesystem::path& file) {
   std::error_code failure;
-  if (std::filesystem::is_directory(file, failure)) return "it is a folder";
+  const auto standing = std::filesystem::symlink_status(file, failure).type();
+  if (standing == std::filesystem::file_type::directory) return "it is a folder";
+  if (standing == std::filesystem::file_type::symlink) return "it is a symbolic link, which is not written through";
+  if (standing != std::filesystem::file_type::not_found && standing != std::filesystem::file_type::regular &&
+      standing != std::filesystem::file_type::none) {
+    return "it is not a regular file";
+  }
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + Quoted(folder.string());
+  if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + base::Quoted(folder.string());
   if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder may not be written";
   return {};
 }

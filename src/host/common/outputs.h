@@ -12,9 +12,9 @@ namespace kestrand::host {
 // screen the characters last written to each cell of the visible page.
 std::string ScreenRowText(const platform::Video& video, int row);
 
-// Why a file could not be written there (a folder by that name, a missing folder or
-// one without write permission), for a check before a run; empty when nothing stands in
-// the way.
+// Why a file could not be written there (a folder, a link or anything but a regular file
+// by that name, a missing folder or one without write permission), for a check before a
+// run; empty when nothing stands in the way.
 std::string OutputFileProblem(const std::filesystem::path& file);
 
 // The files a run leaves behind; each returns false when the file cannot be written.

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "host/common/xdg_folders.h"
-#include "host/printer/file_output.h"
+#include "base/whole_file.h"
 
 namespace kestrand::host {
 
@@ -78,7 +78,7 @@ bool MoveToTrash(const fs::path& file, const fs::path& trash) {
     const int fd = ::open(info_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, info.data(), info.size());
+    const bool written = base::WriteAll(fd, info.data(), info.size());
     const bool closed = ::close(fd) == 0;
     const fs::path target = trash / "files" / name;
     if (written && closed && !fs::exists(target, failure) && ::rename(absolute.c_str(), target.c_str()) == 0) {

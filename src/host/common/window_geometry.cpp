@@ -5,7 +5,8 @@
 #include <string>
 
 #include "host/common/xdg_folders.h"
-#include "host/printer/file_output.h"
+#include "base/file_writer.h"
+#include "base/whole_file.h"
 
 namespace kestrand::host {
 
@@ -41,7 +42,7 @@ bool WriteWindowGeometry(const std::filesystem::path& file, const WindowGeometry
   std::string text = std::to_string(geometry.width) + " " + std::to_string(geometry.height);
   if (geometry.x && geometry.y) text += " " + std::to_string(*geometry.x) + " " + std::to_string(*geometry.y);
   text += "\n";
-  return ReplaceFile(file, [&](int fd) { return WriteAll(fd, text.data(), text.size()); });
+  return base::WriteFile(file, [&](int fd) { return base::WriteAll(fd, text.data(), text.size()); }).ok();
 }
 
 }  // namespace kestrand::host

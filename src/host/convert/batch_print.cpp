@@ -1,6 +1,7 @@
 #include "host/convert/batch_print.h"
 
 #include "app/shown_drawing.h"
+#include "base/quoted.h"
 #include "drawfile/drawing_check.h"
 #include "host/common/drawing_place.h"
 #include "host/headless/virtual_host.h"
@@ -36,7 +37,7 @@ size_t PrintDrawings(const Options& options, std::ostream& err) {
   for (const std::string& drawing : options.drawings) {
     if (const std::string problem = PrintOne(drawing, options); !problem.empty()) {
       ++failures;
-      err << "kestrand: " << drawing << " " << problem << "\n";
+      err << "kestrand: " << base::Quoted(drawing) << " " << problem << "\n";
     }
   }
   return failures;

@@ -119,7 +119,7 @@ bool VirtualClockHost::run(const Step& step) {
       wait_end_us_ = now_us_ + step.length_us;
       return !waiting_;
     case StepKind::Shot:
-      if (!WriteScreenshot(pc.video, step.file)) failures_.push_back(step.file);
+      if (!WriteScreenshot(pc.video, step.file).ok()) failures_.push_back(step.file);
       return true;
     case StepKind::Signal:
       std::raise(step.signal);
