@@ -95,6 +95,24 @@ struct Kept {
   gid_t group;
 };
 
+bool InGroup(gid_t group) {
+  if (group == ::getegid()) return true;
+  gid_t groups[256];
+  const int count = ::getgroups(256, groups);
+  for (int i = 0; i < count; ++i) {
+    if (groups[i] == group) return true;
+  }
+  return false;
+}
+
+// Whether the bits that apply to us grant no writing; root is held to any write bit.
+bool ReadOnly(const struct stat& info) {
+  const uid_t user = ::geteuid();
+  if (user == 0) return (info.st_mode & 0222) == 0;
+  if (info.st_uid == user) return (info.st_mode & S_IWUSR) == 0;
+  return (info.st_mode & (InGroup(info.st_gid) ? S_IWGRP : S_IWOTH)) == 0;
+}
+
 WriteResult Failed(WriteStep step, int error) { return {step, Refusal::kNone, error}; }
 WriteResult Refused(Refusal refusal) { return {WriteStep::kTarget, refusal, 0}; }
 
@@ -205,6 +223,8 @@ std::string WriteResult::reason() const {
           return "is a symbolic link, which is not written through";
         case Refusal::kTaken:
           return "exists already";
+        case Refusal::kReadOnly:
+          return "is read-only";
         case Refusal::kNotRegular:
         case Refusal::kNone:
           break;
@@ -239,6 +259,7 @@ WriteResult WriteFileAt(int folder, const std::string& name, const FileWriter& w
   if (S_ISLNK(existing.st_mode)) return Refused(Refusal::kLink);
   if (S_ISDIR(existing.st_mode)) return Refused(Refusal::kFolder);
   if (!S_ISREG(existing.st_mode)) return Refused(Refusal::kNotRegular);
+  if (ReadOnly(existing)) return Refused(Refusal::kReadOnly);
   return WriteNamed(folder, name, write, way, Kept{existing.st_mode & 07777, existing.st_uid, existing.st_gid});
 }
 

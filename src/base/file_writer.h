@@ -20,7 +20,7 @@ enum class WriteWay {
 };
 
 // What stands at the name and may not be written over.
-enum class Refusal { kNone, kFolder, kNotRegular, kLink, kTaken };
+enum class Refusal { kNone, kFolder, kNotRegular, kLink, kReadOnly, kTaken };
 
 // Where a write stopped.
 enum class WriteStep { kNone, kTarget, kCreate, kWrite, kName };
@@ -37,7 +37,8 @@ struct WriteResult {
 
 // Every file Kestrand writes: written in full into a temporary in the target's folder
 // (never named after the target, so any name fits), flushed, then given the name, and the
-// folder flushed. The target must be absent or a regular file; a link there is refused,
+// folder flushed. The target must be absent or a regular file that its permission bits let
+// us write (judged by the bits, so that a read-only file is one for root too); a link there is refused,
 // so a planted one harms nothing (drawings are written through their links by the
 // drives, which resolve them first). A replaced file keeps its mode and, where the user
 // may keep it, its owner; a new one gets 0666 less the umask. A failure at any step
