@@ -57,7 +57,7 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
   VirtualClockHost* host = run.host.get();
   run.pc->printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [host] { host->outside_wait(); }));
   // Only a run for the desktop may put files in the user's trash.
-  if (options.desktop) run.pc->discard = DesktopTrash();
+  if (options.desktop) run.pc->discard = DesktopTrash(std::cerr);
   if (!steps) {
     run.exit_code = 2;
     run.message = error;
