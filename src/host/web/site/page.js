@@ -14,6 +14,7 @@
   let colours = null;
   let audio = null;
   let module = null;
+  let ended = false;  // the program's QUIT: nothing of it may be called into after
   let wake = null;
 
   // Modifier flags as host/web/page_keys.h reads them. Num Lock is read from the browser
@@ -127,6 +128,8 @@
       }
     },
     programEnded() {
+      ended = true;
+      module = null;
       say("Kestrand has ended. Reload the page to start it again.");
     },
   };
@@ -208,6 +211,7 @@
       module._free(at);
       return dosName;
     },
+    largestDrawing() { return module._kestrand_largest_drawing(); },
     isDrawing(bytes) {
       const at = module._malloc(bytes.length || 1);
       module.HEAPU8.set(bytes, at);
@@ -263,7 +267,7 @@
   const screenRow = (row) => (module ? module.UTF8ToString(module._kestrand_screen_row(row - 1)) : "");
   window.kestrandPage = { kestrand, drive, screenRow };
   const start = () => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
-    .then((instance) => { module = instance; })
+    .then((instance) => { if (!ended) module = instance; })
     .catch((error) => say(`Kestrand could not start: ${error}`));
   // One tab at a time: each keeps a copy of drive C, and a second one's syncs would take
   // away what the first had saved. The lock goes with the tab, so a reload gets it back.
