@@ -12,6 +12,11 @@ namespace kestrand::host {
 
 namespace {
 
+bool ToAFile(PrinterDestination destination) {
+  return destination == PrinterDestination::Pdf || destination == PrinterDestination::Png ||
+         destination == PrinterDestination::RawFile || destination == PrinterDestination::NumberedPdf;
+}
+
 std::string PrintOne(const std::string& drawing, const Options& options) {
   std::string error;
   const auto place = PlaceDrawing(drawing, std::nullopt, error);
@@ -23,7 +28,10 @@ std::string PrintOne(const std::string& drawing, const Options& options) {
   if (const std::string refusal = drawfile::DrawingRefusal(pc.dos, place->name); !refusal.empty()) return refusal;
   pc.printer.attach(MakePrinter(options.printer));
   try {
-    if (!PrintDrawingFile(pc, place->name)) return "could not be printed (is the printer there?)";
+    if (!PrintDrawingFile(pc, place->name)) {
+      // A print file's own failure has been told on the line before, in the system's words.
+      return ToAFile(options.printer.destination) ? "could not be printed" : "could not be printed (is the printer there?)";
+    }
   } catch (const platform::PowerOff&) {
     return "stopped the program, which waited for a key";
   }
