@@ -108,6 +108,22 @@ TEST(Refusals, TheThumbnailerRefusesATrapAtOnce) {
   EXPECT_EQ(folder.read("PLAN.KTR"), SampleDrawing());
 }
 
+TEST(Refusals, ADrawingNamedOnTheCommandLineMustBeARegularFile) {
+  TempFolder folder;
+  fs::create_symlink("/dev/zero", folder / "ZERO.KTR");
+  ASSERT_EQ(::mkfifo((folder / "FIFO.KTR").c_str(), 0600), 0);
+  fs::create_directory(folder / "DIR.KTR");
+  for (const auto& [name, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"ZERO.KTR", "is not a regular file"}, {"FIFO.KTR", "is not a regular file"}, {"DIR.KTR", "is a folder"}}) {
+    for (const char* run : {"--export-type png ", "--headless --script /dev/null "}) {
+      SCOPED_TRACE(std::string(run) + name);
+      const Outcome outcome = Kestrand(folder, std::string(run) + name);
+      EXPECT_EQ(outcome.status, 1);
+      EXPECT_THAT(outcome.output, HasSubstr("\"" + name + "\" " + reason));
+    }
+  }
+}
+
 TEST(Refusals, AScriptsShotIntoAFolderStopsTheRunBeforeItStarts) {
   TempFolder folder;
   fs::create_directory(folder / "taken.png");

@@ -36,6 +36,12 @@ std::optional<DrawingPlace> PlaceDrawing(const fs::path& file, const std::option
             " (at most 8 characters, a dot and 3 more, without blanks); copy it under a shorter name";
     return std::nullopt;
   }
+  // Refused before drive C goes to its folder: a link to /dev/zero would make that /dev.
+  if (const auto kind = fs::status(absolute, failure).type(); kind != fs::file_type::not_found &&
+                                                               kind != fs::file_type::regular) {
+    error = base::Quoted(file.string()) + (kind == fs::file_type::directory ? " is a folder" : " is not a regular file");
+    return std::nullopt;
+  }
   if (!given_c) return DrawingPlace{absolute.parent_path(), "\\", *name};
   const fs::path drive = fs::weakly_canonical(fs::absolute(*given_c, failure), failure);
   const fs::path relative = absolute.parent_path().lexically_relative(drive);
