@@ -211,6 +211,10 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool WriteResult::taken() const {
+  return refusal == Refusal::kTaken || (failed == WriteStep::kName && error == EEXIST);
+}
+
 std::string WriteResult::reason() const {
   switch (failed) {
     case WriteStep::kNone:
@@ -278,8 +282,7 @@ std::optional<std::string> CreateFirstFree(int folder, const std::function<std::
     std::string name = name_of(number);
     result = WriteFileAt(folder, name, write, WriteWay::kCreateNew);
     if (result.ok()) return name;
-    const bool taken = result.refusal == Refusal::kTaken || (result.failed == WriteStep::kName && result.error == EEXIST);
-    if (!taken) return std::nullopt;
+    if (!result.taken()) return std::nullopt;
   }
   return std::nullopt;
 }

@@ -30,6 +30,8 @@ struct WriteResult {
   Refusal refusal = Refusal::kNone;  // for kTarget
   int error = 0;                     // the system's error number, for the other steps
   bool ok() const { return failed == WriteStep::kNone; }
+  // Whether a new file found its name taken, by anything at all.
+  bool taken() const;
   // Why, in words to follow a file name: "is a folder", "exists already",
   // "cannot be written: No space left on device", "is in a folder that does not exist".
   std::string reason() const;

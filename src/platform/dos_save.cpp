@@ -17,11 +17,11 @@ DosError WriteFailure(const base::WriteResult& result) {
   switch (result.failed) {
     case base::WriteStep::kNone: return DosError::None;
     case base::WriteStep::kTarget:
-      return result.refusal == base::Refusal::kTaken ? DosError::FileExists : DosError::AccessDenied;
+      return result.taken() ? DosError::FileExists : DosError::AccessDenied;
     case base::WriteStep::kWrite: return DosError::WriteFault;
     case base::WriteStep::kCreate:
     case base::WriteStep::kName:
-      if (result.error == EEXIST && result.failed == base::WriteStep::kName) return DosError::FileExists;
+      if (result.taken()) return DosError::FileExists;
       return result.error == ENOENT ? DosError::PathNotFound : dos_host::from_errno(result.error);
   }
   return DosError::WriteFault;

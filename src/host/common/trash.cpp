@@ -1,6 +1,5 @@
 #include "host/common/trash.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "base/file_writer.h"
 #include "base/quoted.h"
 #include "base/whole_file.h"
 #include "host/common/xdg_folders.h"
@@ -120,22 +120,18 @@ bool MoveToTrash(const fs::path& file, const fs::path& trash) {
   // fails, and DOS's delete is what the user gets instead.
   if (!SameFileSystem(absolute.parent_path(), trash / "files")) return false;
   const std::string info = "[Trash Info]\nPath=" + EscapedPath(absolute.string()) + "\nDeletionDate=" + LocalNow() + "\n";
-  const std::string base = absolute.filename().string();
+  const std::string original = absolute.filename().string();
+  const auto write_info = [&info](int fd) { return base::WriteAll(fd, info.data(), info.size()); };
   for (int n = 1; n <= kMostNames; ++n) {
-    const std::string name = n == 1 ? base : base + "." + std::to_string(n);
+    const std::string name = n == 1 ? original : original + "." + std::to_string(n);
     const fs::path info_file = trash / "info" / (name + ".trashinfo");
-    // The .trashinfo made with O_EXCL claims the name against every other program.
-    const int fd = ::open(info_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return false;
-    const bool written = base::WriteAll(fd, info.data(), info.size());
-    const bool closed = ::close(fd) == 0;
+    // The .trashinfo, created only under a free name, claims the name against every other program.
+    const base::WriteResult claimed = base::WriteFile(info_file, write_info, base::WriteWay::kCreateNew);
+    if (claimed.taken()) continue;
+    if (!claimed.ok()) return false;
     const fs::path target = trash / "files" / name;
-    if (written && closed && !fs::exists(target, failure) && ::rename(absolute.c_str(), target.c_str()) == 0) {
-      return true;
-    }
+    if (!fs::exists(fs::symlink_status(target, failure)) && ::rename(absolute.c_str(), target.c_str()) == 0) return true;
     ::unlink(info_file.c_str());
-    if (!written || !closed) return false;
   }
   return false;
 }
