@@ -5,11 +5,17 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
 SANITIZE_BUILD ?= build-sanitize
 RELEASE_BUILD ?= build-release
+# The package's build: hardened and reproducible (packaging/hardening.cmake), for /usr.
+DEB_BUILD ?= build-deb
 # Random scripts of the soak test: a few hundred in every sanitizer run, more with make soak.
 SANITIZE_SOAK_SCRIPTS ?= 300
 SOAK_SCRIPTS ?= 5000
 SOAK_SEED ?= 1
 JOBS ?= $(shell nproc)
+# 1 under make check: a test that needs a tool the set-up installs fails when it is missing,
+# where the quick targets let it skip.
+KESTRAND_REQUIRE_TOOLS ?= 0
+export KESTRAND_REQUIRE_TOOLS
 # Leaks of the system's display and sound libraries are suppressed (tools/lsan.supp);
 # any other report fails the run. Full unwinding lets the suppressions see those
 # libraries behind frames that keep no frame pointer.
@@ -24,7 +30,7 @@ WEB_ENV = NODE_PATH=$(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/pa
 # Where make install puts the program; DESTDIR, when set, is put before it as for any package.
 PREFIX ?= /usr/local
 
-.PHONY: deps test-deps program run build test check all-tests release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench install deb
+.PHONY: deps test-deps program run build test check all-tests release-build bench fuzz sanitize sanitize-build soak clean web web-deps web-serve web-test web-bench install deb package-check
 
 deps:
 	@tools/install-deps.sh
@@ -45,15 +51,16 @@ build: test-deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The fast loop: every test but those of a real window (and of the page, make web-test).
+# A test whose tool is missing skips here, saying so; make check fails on it.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude window
 
 # Everything CI runs, one step after the other, warnings failing the builds (the option
 # stays in the build folders' caches, so the fast loop keeps it). A new step is a target
 # of its own added to CHECK_STEPS.
-CHECK_STEPS = all-tests web-test release-build sanitize fuzz
+CHECK_STEPS = all-tests web-test release-build package-check sanitize fuzz
 check:
-	@set -e; for step in $(CHECK_STEPS); do $(MAKE) $$step CMAKE_OPTIONS=-DKESTRAND_WERROR=ON; done
+	@set -e; for step in $(CHECK_STEPS); do $(MAKE) $$step CMAKE_OPTIONS=-DKESTRAND_WERROR=ON KESTRAND_REQUIRE_TOOLS=1; done
 
 all-tests: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -97,9 +104,18 @@ fuzz: test-deps
 install: program
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
-# kestrand_VERSION_ARCH.deb in the build folder, its dependencies read from what it links.
-deb: program
-	cd $(BUILD) && cpack -G DEB
+# kestrand_VERSION-REVISION_ARCH.deb in its own build folder, its dependencies read from
+# what it links.
+deb: deps
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DKESTRAND_PACKAGE=ON \
+	  -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+
+# The package as a distribution reviews it: lintian, hardening-check and the AppStream
+# validator find nothing, and two builds from clean clones of HEAD give the same bytes.
+package-check: test-deps
+	tools/check-package.sh $(JOBS)
 
 bench: build
 	$(BUILD)/kestrand_bench

@@ -8,7 +8,7 @@ namespace kestrand {
 
 // The unit of the scale. The drawing's `UnitMark` is its mark: an apostrophe for feet, a
 // double quote for inches, written only where text or a file shows it.
-enum class Unit { Feet, Inches };
+enum class Unit { Feet, Inches, Metres, Centimetres };
 inline char UnitMark(Unit unit) { return unit == Unit::Inches ? drawformat::kInchMark : drawformat::kFeetMark; }
 inline Unit UnitOfMark(char mark) { return mark == drawformat::kInchMark ? Unit::Inches : Unit::Feet; }
 

@@ -13,6 +13,7 @@
 #include "editor/fill.h"
 #include "editor/help.h"
 #include "editor/text_insert.h"
+#include "editor/typed_move.h"
 #include "print/print_drawing.h"
 
 namespace kestrand {
@@ -84,6 +85,7 @@ bool RunKeyCommand(EditorSession& session, const KeyCommand& key) {
       pen.CursorY = std::floor(pen.CursorY);
       break;
     case ReturnToCentre: CentreCursor(pen, scale); break;
+    case TypedMove: MoveByTypedLength(pc, drawing); break;
     case Leave: return !MayLeave(pc, drawing);
   }
   return true;

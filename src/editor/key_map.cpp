@@ -55,6 +55,7 @@ KeyCommand EditorKeyCommand(Key key_code) {
     case '*': return {PreviousStartPoint};
     case 'G': return {ReturnToGrid};
     case 'C': return {ReturnToCentre};
+    case '=': return {TypedMove};
     case 'Q':
     case kEsc.code(): return {Leave};
     default: return {};

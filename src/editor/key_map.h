@@ -29,6 +29,7 @@ enum class EditorCommand : uint8_t {
   PreviousStartPoint,
   ReturnToGrid,
   ReturnToCentre,
+  TypedMove,  // a length typed on row 25
   Leave,
 };
 

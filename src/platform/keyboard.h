@@ -36,6 +36,9 @@ class Keyboard {
   // Non-blocking read: nothing, or the next stroke; an extended key comes with character 0.
   std::optional<KeyStroke> read();
   uint8_t shift_flags() const { return shift_flags_; }
+  // While the program reads a line of text, a key that makes a character with the same
+  // modifier as an Alt command (a Mac's Option) is that character.
+  void set_reading_text(bool reading) { reading_text_ = reading; }
 
   // Host side.
   // False when the buffer is full: the key is lost and the speaker beeps, as the BIOS has it.
@@ -43,11 +46,13 @@ class Keyboard {
   bool buffer_empty() const { return buffer_.empty(); }
   size_t pending() const { return buffer_.size(); }
   void set_shift_flags(uint8_t flags) { shift_flags_ = flags; }
+  bool reading_text() const { return reading_text_; }
 
  private:
   Host& host_;
   std::deque<KeyStroke> buffer_;
   uint8_t shift_flags_ = 0;
+  bool reading_text_ = false;
 };
 
 }  // namespace kestrand::platform

@@ -92,9 +92,11 @@ Key ReadFieldKey(Terminal& t, Field& field, int pos) {
   const bool graphics = t.video.graphics();
   if (graphics) field.toggle_mark(pos);
   std::optional<Key> key;
+  t.keyboard.set_reading_text(true);
   do {
     key = ReadKey(t.keyboard);
   } while (!key);
+  t.keyboard.set_reading_text(false);
   if (graphics) field.toggle_mark(pos);
   return *key;
 }

@@ -33,7 +33,7 @@ TEST(EditorKeyCommand, MapsEveryKeyOfTheEditor) {
       {-63, {RevertDrawing}},
       {'M', {MoveStartPoint}},    {'*', {PreviousStartPoint}}, {'G', {ReturnToGrid}},
       {'C', {ReturnToCentre}},    {'Q', {Leave}},            {27, {Leave}},
-      {-68, {Print}},
+      {-68, {Print}},             {'=', {TypedMove}},
       // Keys without a command here: lower case (the loop upper-cases first), other
       // letters and extended keys next to the fills and the file keys.
       {'l', {}},                  {-67, {}},

@@ -82,9 +82,11 @@ TEST(WindowGeometry, KeptAcrossStartsAndIgnoredWhenDamaged) {
     ASSERT_TRUE(WriteWindowGeometry(file, geometry));
     EXPECT_EQ(ReadWindowGeometry(file), geometry);
   }
-  for (const char* damaged : {"", "wide 600", "10 10", "99999 600", "800"}) {
+  const std::string long_line(1'000'000, '8');
+  for (const std::string& damaged : {std::string(""), std::string("wide 600"), std::string("10 10"),
+                                     std::string("99999 600"), std::string("800"), "800 600" + long_line}) {
     state.write("kestrand/window", damaged);
-    EXPECT_FALSE(ReadWindowGeometry(file)) << damaged;
+    EXPECT_FALSE(ReadWindowGeometry(file)) << damaged.substr(0, 20);
   }
 }
 

@@ -8,20 +8,31 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
 fail() { echo "install check: $*" >&2; exit 1; }
+# Under make check (KESTRAND_REQUIRE_TOOLS=1) every tool the README's set-up installs must be
+# there; elsewhere a missing one skips its part, saying so.
+have() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    [ "${KESTRAND_REQUIRE_TOOLS:-0}" = 1 ] && fail "needs $tool (tools/install-deps.sh --tests)"
+    echo "install check: skipped a part: no $tool" >&2
+    return 1
+  done
+}
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/kestrand lib/kestrand/kestrand-window.so lib/kestrand/kestrand-pages.so \
     share/applications/kestrand.desktop \
     share/mime/packages/kestrand.xml share/thumbnailers/kestrand.thumbnailer \
     share/icons/hicolor/scalable/apps/kestrand.svg share/icons/hicolor/256x256/apps/kestrand.png \
-    share/man/man1/kestrand.1 share/metainfo/org.kestrand.Kestrand.metainfo.xml; do
+    share/man/man1/kestrand.1.gz share/doc/kestrand/copyright share/doc/kestrand/changelog.Debian.gz \
+    share/metainfo/org.kestrand.Kestrand.metainfo.xml; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 
 desktop-file-validate "$prefix/share/applications/kestrand.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.kestrand.Kestrand.metainfo.xml" >"$scratch/as.log" 2>&1 \
   || { cat "$scratch/as.log" >&2; fail "the AppStream file is not valid"; }
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/kestrand.1" 2>&1 >/dev/null)
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/kestrand.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"
 grep -q '^Exec=kestrand --desktop %f$' "$prefix/share/applications/kestrand.desktop" || fail "Exec line"
 file "$prefix/share/icons/hicolor/256x256/apps/kestrand.png" | grep -q '256 x 256' || fail "icon size"
@@ -48,7 +59,7 @@ head -c 5 "$scratch/plan.pdf" | grep -q '%PDF-' || fail "the moved install wrote
 mv "$scratch/moved" "$prefix"
 
 # The MIME type through this prefix's database, by name and by the KT2 at its start.
-if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
+if have update-mime-database gio; then
   update-mime-database "$prefix/share/mime" 2>/dev/null
   cp "$drawing" "$scratch/plan.ktr"
   cp "$drawing" "$scratch/drawing.bin"
@@ -59,10 +70,10 @@ if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
   done
 fi
 # The package: named for the version, its dependencies read from what the files link.
-if command -v dpkg-shlibdeps >/dev/null; then
+if have dpkg-shlibdeps; then
   (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null 2>&1) || fail "cpack -G DEB failed"
-  package=$scratch/deb/kestrand_${version}_$(dpkg --print-architecture).deb
-  [ -f "$package" ] || fail "no $(basename "$package")"
+  package=$(ls "$scratch"/deb/kestrand_"${version}"-*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -1)
+  [ -f "$package" ] || fail "no kestrand_${version}-REVISION package"
   depends=$(dpkg-deb -f "$package" Depends)
   for library in libsdl2 libcairo2 libqpdf libpng16; do
     [[ $depends == *$library* ]] || fail "the package does not depend on $library: $depends"

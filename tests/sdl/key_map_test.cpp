@@ -77,6 +77,24 @@ TEST(KeyMap, KeysGiveTheBiosCodesOfAPcKeyboard) {
   }
 }
 
+// AltGr, or the Ctrl+Alt a Windows browser reports for it: the key is its character
+// (the text that follows), never the Alt command, the fill or the Ctrl key it would be.
+TEST(KeyMap, KeysThatMakeCharactersAreTextWhateverTheModifiers) {
+  const KeyCase cases[] = {
+      {"AltGr+Q", SDL_SCANCODE_Q, SDLK_q, KMOD_RALT, Kind::Text, 0, 0},
+      {"AltGr+8, not fill 8", SDL_SCANCODE_8, SDLK_8, KMOD_RALT, Kind::Text, 0, 0},
+      {"Windows form of AltGr+Q", SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL | KMOD_LALT, Kind::Text, 0, 0},
+      {"shifted AltGr+7", SDL_SCANCODE_7, SDLK_7, KMOD_RALT | KMOD_LSHIFT, Kind::Text, 0, 0},
+      {"AltGr+Enter is Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_RALT, Kind::Stroke, 13, 0x1C},
+  };
+  for (const KeyCase& c : cases) {
+    const KeyPress press = MapKeyDown(Key(c.scancode, c.sym, c.mod), true);
+    EXPECT_EQ(press.kind, c.kind) << c.what;
+    EXPECT_EQ(press.stroke.scan, c.scan) << c.what;
+  }
+  EXPECT_EQ(ShiftFlags(WithoutCharacterShift(KMOD_RALT | KMOD_LSHIFT)), platform::shift_flag::kLeftShift);
+}
+
 TEST(KeyMap, TextBecomesCodePage437CharactersAndDropsTheRest) {
   // "aA*é½€" then a stray continuation byte and "x": the euro sign has no place in 437.
   const auto strokes = MapText("aA*\xC3\xA9\xC2\xBD\xE2\x82\xAC\x80x");

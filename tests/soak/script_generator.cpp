@@ -15,8 +15,8 @@ constexpr std::array<std::string_view, 12> kNames = {
     "PLAN", "ROOM.KTR", "LOCKED", "NEW1", "A:PLAN", "C:\\NOWHERE\\X", "A*B", "CON", "..", "VERYLONGNAME1", "X.Y.Z", "",
 };
 constexpr std::array<std::string_view, 9> kWidths = {"16", "999", "2", "10", "1", "1000", "abc", "-5", "12.5"};
-constexpr std::array<std::string_view, 40> kEditorKeys = {
-    "L", "B", "D", "E", "X", "M", "*", "C", "P", "S", "R", "G", "H", "U", "W",
+constexpr std::array<std::string_view, 41> kEditorKeys = {
+    "L", "B", "D", "E", "X", "M", "*", "C", "P", "S", "R", "G", "H", "U", "W", "=",
     "0", "1", "5", "9", "Space", "Backspace", "Tab", "Shift-Tab", "Up", "Down", "Left", "Right", "Home", "End",
     "PgUp", "PgDn", "Ins", "Del", "Enter", "Esc", "Q", "N", "Y", "F6", "F12",
 };

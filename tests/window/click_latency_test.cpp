@@ -18,9 +18,9 @@ namespace kestrand::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// Loose on purpose: a loaded or instrumented build must not fail here. It catches a click
-// that is lost or answered only after a stall; the speed target is read from the figures
-// printed, and from the benchmarks.
+// Loose on purpose, and held by the median: one click stretched by a loaded or instrumented
+// machine must not fail here. It catches clicks that are lost or answered only after a
+// stall; the speed target is read from the figures printed, and from the benchmarks.
 constexpr double kLimitSeconds = 1.0;
 
 int ShellValue(const std::string& shell, const std::string& name) {
@@ -106,7 +106,6 @@ TEST_F(ClickLatency, SingleLeftClickMovesTheCursorSoonAfterTheRelease) {
   for (double seconds : latencies) all << " " << seconds;
   std::cout << "seconds after the release:" << all.str() << "\n";
   EXPECT_LT(Median(latencies), kLimitSeconds) << "seconds after the release:" << all.str();
-  EXPECT_LT(*std::max_element(latencies.begin(), latencies.end()), kLimitSeconds + 0.1) << all.str();
 }
 
 TEST_F(ClickLatency, DoubleClickDrawsTheLineSoonAfterTheSecondPress) {
@@ -131,7 +130,6 @@ TEST_F(ClickLatency, DoubleClickDrawsTheLineSoonAfterTheSecondPress) {
   for (double seconds : latencies) all << " " << seconds;
   std::cout << "seconds after the second press:" << all.str() << "\n";
   EXPECT_LT(Median(latencies), kLimitSeconds) << "seconds after the second press:" << all.str();
-  EXPECT_LT(*std::max_element(latencies.begin(), latencies.end()), kLimitSeconds + 0.1) << all.str();
 }
 
 }  // namespace

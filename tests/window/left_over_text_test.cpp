@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/required_tool.h"
 #include "window/desktop.h"
 
 namespace kestrand::testing {
@@ -10,7 +11,7 @@ namespace {
 // The window closes when the program ends by itself; what it left on the text screen must
 // not vanish with it.
 TEST(WindowEnd, TheHardwareMessageReachesStandardOutput) {
-  if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  KESTRAND_REQUIRE_TOOL(Installed("Xvfb"), "Xvfb (Debian package xvfb)");
   VirtualDesktop desktop;
   ASSERT_FALSE(desktop.display().empty()) << "Xvfb did not start";
   const std::filesystem::path folder = FreshFolder("left-over-text");

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "host/sdl/letterbox.h"
+#include "support/required_tool.h"
 
 namespace kestrand::testing {
 
@@ -29,12 +30,12 @@ bool AllBlack(const Grab& grab) {
 }  // namespace
 
 void WindowFixture::SetUp() {
-  if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb, xdotool)";
+  KESTRAND_REQUIRE_TOOL(Installed("Xvfb") && Installed("xdotool"), "Xvfb and xdotool (Debian packages xvfb, xdotool)");
   desktop.emplace();
   ASSERT_FALSE(desktop->display().empty()) << "Xvfb did not start";
   folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   if (with_window_manager) {
-    if (!Installed("openbox")) GTEST_SKIP() << "needs a window manager (Debian package openbox)";
+    KESTRAND_REQUIRE_TOOL(Installed("openbox"), "a window manager (Debian package openbox)");
     window_manager.emplace(std::vector<std::string>{"openbox"}, desktop->display(), folder, folder / "wm-out.txt",
                            folder / "wm-err.txt");
     // It has taken the display once the root window names it; a loaded machine may take a while.
@@ -44,6 +45,11 @@ void WindowFixture::SetUp() {
         << (window_manager->running() ? " and still runs" : " and has ended")
         << "; xprop: " << CommandOutput(probe).value_or("(failed)")
         << "; its output: " << ReadFile(folder / "wm-out.txt") << ReadFile(folder / "wm-err.txt");
+  }
+  if (!keyboard_layout.empty()) {
+    if (!Installed("setxkbmap")) GTEST_SKIP() << "needs setxkbmap (Debian package x11-xkb-utils)";
+    const std::string set = "DISPLAY=" + desktop->display() + " setxkbmap " + keyboard_layout;
+    ASSERT_EQ(std::system(set.c_str()), 0) << set;
   }
   start_program();
 }
@@ -141,6 +147,16 @@ WindowFixture::Size WindowFixture::window_size() const {
 
 void WindowFixture::settle(double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace kestrand::testing
+
+namespace kestrand::testing {
+
+WindowFixture::Place WindowFixture::window_place() const {
+  const auto shell = desktop->xdotool("getwindowgeometry --shell " + window);
+  if (!shell) return {};
+  return {ShellValue(*shell, "X"), ShellValue(*shell, "Y"), ShellValue(*shell, "WIDTH"), ShellValue(*shell, "HEIGHT")};
 }
 
 }  // namespace kestrand::testing

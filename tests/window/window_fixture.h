@@ -43,12 +43,21 @@ class WindowFixture : public ::testing::Test {
     bool operator==(const Size&) const = default;
   };
   Size window_size() const;
+  // The window's inside on the screen: where it is and how large.
+  struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Place&) const = default;
+  };
+  Place window_place() const;
   // Gives the program time to take in what it was sent, where no sign of it can be waited for.
   static void settle(double seconds);
 
   // Set before SetUp by a test that needs a window manager (openbox) on its display, as
   // a desktop has: full screen, for one, is the window manager's to grant.
   bool with_window_manager = false;
+  // Set before SetUp for a keyboard layout other than the server's US one: setxkbmap's
+  // arguments ("de", "us -variant intl").
+  std::string keyboard_layout;
 
   std::filesystem::path folder;  // the program's current folder: drive C and screenshots
   std::vector<std::string> arguments;  // for the next start_program

@@ -1,12 +1,13 @@
 #include "host/common/window_geometry.h"
 
-#include <fstream>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "host/common/xdg_folders.h"
 #include "base/file_writer.h"
 #include "base/whole_file.h"
+#include "host/common/xdg_folders.h"
 
 namespace kestrand::host {
 
@@ -14,16 +15,19 @@ namespace {
 
 // The window's own smallest size, and more than any desktop's screens together.
 constexpr int kSmallest = 320, kLargest = 16384;
+constexpr size_t kLongestFile = 256;
 
 }  // namespace
 
 std::filesystem::path WindowGeometryFile() { return StateHome(ProcessEnvironment()) / "kestrand" / "window"; }
 
 std::optional<WindowGeometry> ReadWindowGeometry(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::string line;
-  if (!std::getline(in, line)) return std::nullopt;
-  std::istringstream fields(line);
+  // A few short lines at most: anything longer is no file of ours, and is not read whole;
+  // anything but a regular file is not read at all.
+  std::vector<uint8_t> bytes;
+  if (!base::ReadRegularFile(file, kLongestFile + 1, 0, bytes).empty() || bytes.size() > kLongestFile) return std::nullopt;
+  const std::string text(bytes.begin(), bytes.end());
+  std::istringstream fields(text.substr(0, text.find('\n')));
   WindowGeometry geometry;
   if (!(fields >> geometry.width >> geometry.height)) return std::nullopt;
   if (geometry.width < kSmallest || geometry.height < kSmallest * 3 / 4 || geometry.width > kLargest ||

@@ -12,64 +12,6 @@ namespace kestrand::host {
 
 namespace {
 
-Step KeyPress(platform::KeyStroke key) {
-  Step step;
-  step.kind = StepKind::Key;
-  step.key = key;
-  return step;
-}
-
-Step Shift(bool down) {
-  Step step;
-  step.kind = StepKind::Shift;
-  step.down = down;
-  return step;
-}
-
-Step MouseMove(int x, int y) {
-  Step step;
-  step.kind = StepKind::MouseMove;
-  step.x = x;
-  step.y = y;
-  return step;
-}
-
-Step Button(platform::MouseButtonId button, bool down) {
-  Step step;
-  step.kind = StepKind::Button;
-  step.button = button;
-  step.down = down;
-  return step;
-}
-
-Step Wheel(int notches) {
-  Step step;
-  step.kind = StepKind::Wheel;
-  step.notches = notches;
-  return step;
-}
-
-Step Wait(uint64_t length_us) {
-  Step step;
-  step.kind = StepKind::Wait;
-  step.length_us = length_us;
-  return step;
-}
-
-Step Signal(int signal) {
-  Step step;
-  step.kind = StepKind::Signal;
-  step.signal = signal;
-  return step;
-}
-
-Step Shot(std::string file) {
-  Step step;
-  step.kind = StepKind::Shot;
-  step.file = std::move(file);
-  return step;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -126,27 +68,27 @@ class LineParser {
       if (!arguments(1)) return "key needs one key: a character or a key name";
       const std::optional<platform::KeyStroke> key = ParseKey(words_[1]);
       if (!key) return "unknown key " + base::Quoted(words_[1]);
-      steps.push_back(KeyPress(*key));
+      steps.push_back({.kind = StepKind::Key, .key = *key});
       return {};
     }
     if (command == "shift") {
       if (!arguments(1) || (words_[1] != "down" && words_[1] != "up")) return "shift needs down or up";
-      steps.push_back(Shift(words_[1] == "down"));
+      steps.push_back({.kind = StepKind::Shift, .down = words_[1] == "down"});
       return {};
     }
     if (command == "mouse") {
       const auto x = arguments(2) ? ParseNumber<int>(words_[1]) : std::nullopt;
       const auto y = arguments(2) ? ParseNumber<int>(words_[2]) : std::nullopt;
       if (!x || !y) return "mouse needs two whole numbers X Y";
-      steps.push_back(MouseMove(*x, *y));
+      steps.push_back({.kind = StepKind::MouseMove, .x = *x, .y = *y});
       return {};
     }
     if (command == "press" || command == "release" || command == "click") {
       const auto button = arguments(1) ? ParseButton(words_[1]) : std::nullopt;
       if (!button) return std::string(command) + " needs left or right";
-      if (command != "release") steps.push_back(Button(*button, true));
-      if (command == "click") steps.push_back(Wait(kClickHoldUs));
-      if (command != "press") steps.push_back(Button(*button, false));
+      if (command != "release") steps.push_back({.kind = StepKind::Button, .down = true, .button = *button});
+      if (command == "click") steps.push_back({.kind = StepKind::Wait, .length_us = kClickHoldUs});
+      if (command != "press") steps.push_back({.kind = StepKind::Button, .down = false, .button = *button});
       return {};
     }
     if (command == "wheel") {
@@ -157,19 +99,19 @@ class LineParser {
       if ((!counted && !arguments(1)) || (words_[1] != "up" && words_[1] != "down") || !notches || *notches < 1 ||
           *notches > kMostNotches)
         return "wheel needs up or down and at most 100 notches";
-      steps.push_back(Wheel(words_[1] == "down" ? *notches : -*notches));
+      steps.push_back({.kind = StepKind::Wheel, .notches = words_[1] == "down" ? *notches : -*notches});
       return {};
     }
     if (command == "wait") {
       constexpr uint64_t kLongestMs = std::numeric_limits<uint64_t>::max() / 1000;
       const auto ms = arguments(1) ? ParseNumber<uint64_t>(words_[1]) : std::nullopt;
       if (!ms || *ms > kLongestMs) return "wait needs a whole number of milliseconds";
-      steps.push_back(Wait(*ms * 1000));
+      steps.push_back({.kind = StepKind::Wait, .length_us = *ms * 1000});
       return {};
     }
     if (command == "shot") {
       if (!arguments(1)) return "shot needs one file name";
-      steps.push_back(Shot(std::string(words_[1])));
+      steps.push_back({.kind = StepKind::Shot, .file = std::string(words_[1])});
       return {};
     }
     if (command == "signal") {
@@ -177,7 +119,7 @@ class LineParser {
       const std::string_view name = arguments(1) ? std::string_view(words_[1]) : std::string_view();
       const int signal = name == "term" ? SIGTERM : name == "hup" ? SIGHUP : name == "int" ? SIGINT : 0;
       if (signal == 0) return "signal needs term, hup or int";
-      steps.push_back(Signal(signal));
+      steps.push_back({.kind = StepKind::Signal, .signal = signal});
       return {};
     }
     return "unknown command " + base::Quoted(command);
@@ -207,7 +149,7 @@ class LineParser {
       if (!character) return "type text is not UTF-8";
       const std::optional<platform::KeyStroke> key = KeyFromCharacter(*character);
       if (!key) return "no key types character U+" + Hex(*character);
-      steps.push_back(KeyPress(*key));
+      steps.push_back({.kind = StepKind::Key, .key = *key});
     }
     return {};
   }

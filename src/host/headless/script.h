@@ -22,7 +22,7 @@ struct Step {
   int x = 0, y = 0;                                                 // MouseMove
   int notches = 0;  // Wheel: toward the user positive
   uint64_t length_us = 0;                                           // Wait
-  std::string file;                                                 // Shot
+  std::string file{};                                               // Shot
   int signal = 0;                                                   // Signal
   int line = 0;  // the script line it comes from, counted from 1
 };

@@ -10,9 +10,9 @@ std::filesystem::path BesideExecutable(const char* name) {
   const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
   const std::filesystem::path beside = folder / name;
   if (error || std::filesystem::exists(beside, error)) return beside;
-  // Installed: bin/kestrand finds its modules in lib/kestrand of the same prefix, wherever
-  // the prefix was moved.
-  return folder.parent_path() / "lib" / "kestrand" / name;
+  // Installed: bin/kestrand finds its modules in the library folder of the same prefix,
+  // wherever the prefix was moved.
+  return folder.parent_path() / KESTRAND_MODULE_DIR / name;
 }
 
 }  // namespace kestrand::host

@@ -4,8 +4,8 @@
 namespace kestrand::host {
 
 // A module of the running executable, wherever it was started from: beside it (a build
-// folder), else in ../lib/kestrand (an install); the current folder when the executable
-// cannot be found.
+// folder), else in the library folder of its prefix (an install: lib/kestrand, or under the
+// distribution's lib/<triplet>); the current folder when the executable cannot be found.
 std::filesystem::path BesideExecutable(const char* name);
 
 }  // namespace kestrand::host

@@ -9,8 +9,10 @@
 #include <system_error>
 
 #include "host/common/window_geometry.h"
+#include "host/common/window_place.h"
 #include "host/common/window_title.h"
 #include "host/sdl/quiet_stderr.h"
+#include "host/sdl/x11_resources.h"
 
 namespace kestrand::host {
 
@@ -18,11 +20,31 @@ namespace {
 
 using platform::kScreenWidthPx;
 
-// Half as large again as 640 x 480 where the desktop has room for it.
-SDL_Point InitialWindowSize() {
+// The monitors, and the work area and scale of the one the window opens on: where the
+// kept geometry puts its middle, else the first.
+Desktop DesktopOf(SDL_Window* window, const std::optional<WindowGeometry>& kept) {
+  Desktop desktop;
+  for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(index, &bounds) == 0) desktop.monitors.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  int opens_on = 0;
+  if (kept && kept->x && kept->y) {
+    const int x = *kept->x + kept->width / 2, y = *kept->y + kept->height / 2;
+    for (size_t i = 0; i < desktop.monitors.size(); ++i) {
+      const DesktopRect& m = desktop.monitors[i];
+      if (x >= m.x && x < m.x + m.w && y >= m.y && y < m.y + m.h) opens_on = int(i);
+    }
+  }
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 960 && usable.h >= 720) return {960, 720};
-  return {640, 480};
+  if (SDL_GetDisplayUsableBounds(opens_on, &usable) == 0) {
+    desktop.work_area = {usable.x, usable.y, usable.w, usable.h};
+  } else if (!desktop.monitors.empty()) {
+    desktop.work_area = desktop.monitors[size_t(opens_on)];
+  }
+  const char* gdk_scale = SDL_getenv("GDK_SCALE");
+  desktop.scale = ScreenScale(XResources(window), gdk_scale ? std::optional<std::string>(gdk_scale) : std::nullopt);
+  return desktop;
 }
 
 // SDL falls back to drivers that draw into memory when there is no desktop; a window
@@ -63,15 +85,17 @@ bool GraphicsCardPresent() {
 }
 
 // The size of a window neither full screen nor maximised, for the next start; the position
-// only under X11, since Wayland tells a program nothing of where its window is.
+// only under X11, since Wayland tells a program nothing of where its window is. The
+// position kept is the frame's corner, which is what the window manager places.
 void KeepGeometry(SDL_Window* window) {
   if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
   WindowGeometry geometry;
   SDL_GetWindowSize(window, &geometry.width, &geometry.height);
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
-    int x = 0, y = 0;
+    int x = 0, y = 0, top = 0, left = 0;
     SDL_GetWindowPosition(window, &x, &y);
-    geometry.x = x, geometry.y = y;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+    geometry.x = x - left, geometry.y = y - top;
   }
   WriteWindowGeometry(WindowGeometryFile(), geometry);
 }
@@ -105,16 +129,19 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
     return nullptr;
   }
   std::unique_ptr<Display> display(new Display);
-  const std::optional<WindowGeometry> kept = ReadWindowGeometry(WindowGeometryFile());
-  const SDL_Point size = kept ? SDL_Point{kept->width, kept->height} : InitialWindowSize();
-  const int x = kept && kept->x ? *kept->x : int(SDL_WINDOWPOS_CENTERED);
-  const int y = kept && kept->y ? *kept->y : int(SDL_WINDOWPOS_CENTERED);
-  display->window_ = SDL_CreateWindow(WindowTitle({}, false).c_str(), x, y, size.x, size.y,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Opened hidden, so that the X server can be asked for the screen's scale before the
+  // window is placed.
+  display->window_ = SDL_CreateWindow(WindowTitle({}, false).c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                      640, 480, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!display->window_) {
     error = SDL_GetError();
     return nullptr;
   }
+  const std::optional<WindowGeometry> kept = ReadWindowGeometry(WindowGeometryFile());
+  const WindowPlace place = PlaceWindow(kept, DesktopOf(display->window_, kept), kFrameAllowance);
+  SDL_SetWindowSize(display->window_, place.w, place.h);
+  SDL_SetWindowPosition(display->window_, place.x, place.y);
+  SDL_ShowWindow(display->window_);
   SDL_SetWindowMinimumSize(display->window_, 320, 240);
   display->renderer_ = CreateRenderer(display->window_);
   if (!display->renderer_) {

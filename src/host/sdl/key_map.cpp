@@ -148,7 +148,9 @@ std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
 
 }  // namespace
 
-KeyPress MapKeyDown(const SDL_Keysym& key) {
+KeyPress MapKeyDown(const SDL_Keysym& raw, bool makes_character) {
+  SDL_Keysym key = raw;
+  if (makes_character) key.mod = WithoutCharacterShift(key.mod);
   const bool shift = (key.mod & KMOD_SHIFT) != 0;
   const bool ctrl = (key.mod & KMOD_CTRL) != 0;
   const bool alt = (key.mod & KMOD_ALT) != 0;
@@ -178,6 +180,10 @@ uint8_t ShiftFlags(uint16_t sdl_mod) {
   if (sdl_mod & KMOD_ALT) flags |= flag::kAlt;
   if (sdl_mod & KMOD_NUM) flags |= flag::kNumLock;
   return flags;
+}
+
+uint16_t WithoutCharacterShift(uint16_t sdl_mod) {
+  return uint16_t(sdl_mod & ~(KMOD_ALT | KMOD_CTRL | KMOD_MODE));
 }
 
 }  // namespace kestrand::host

@@ -17,12 +17,18 @@ struct KeyPress {
   platform::KeyStroke stroke{};
 };
 
-KeyPress MapKeyDown(const SDL_Keysym& key);
+// `makes_character`: the key is pressed with a modifier that makes characters on this
+// layout (AltGr, the Ctrl+Alt a Windows browser reports for it, a Mac's Option while the
+// program reads text), so Alt and Ctrl are no commands: the key is its character.
+KeyPress MapKeyDown(const SDL_Keysym& key, bool makes_character = false);
 
 // The keystrokes for a text event: characters outside code page 437 are dropped.
 std::vector<platform::KeyStroke> MapText(std::string_view utf8);
 
 // The shift-flag byte for SDL's modifier state.
 uint8_t ShiftFlags(uint16_t sdl_mod);
+
+// The modifiers left once those that make characters are taken away.
+uint16_t WithoutCharacterShift(uint16_t sdl_mod);
 
 }  // namespace kestrand::host

@@ -46,6 +46,7 @@ void SdlHost::attach(platform::Pc& pc, ProgramStatus& program, Display& display,
   program_ = &program;
   display_ = &display;
   audio_ = &audio;
+  alt_gr_.watch(display.window());
   SDL_StartTextInput();
 }
 
@@ -145,12 +146,17 @@ void SdlHost::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       picture_stale_ = true;
       break;
+    case SDL_SYSWMEVENT:
+      alt_gr_.take(*event.syswm.msg);
+      break;
     case SDL_KEYDOWN:
       key_down(event.key);
       break;
-    case SDL_KEYUP:
-      pc_->keyboard.set_shift_flags(ShiftFlags(event.key.keysym.mod));
+    case SDL_KEYUP: {
+      const uint16_t mod = event.key.keysym.mod;
+      pc_->keyboard.set_shift_flags(ShiftFlags(alt_gr_.held() ? WithoutCharacterShift(mod) : mod));
       break;
+    }
     case SDL_TEXTINPUT:
       if (suppress_text_) break;
       for (const platform::KeyStroke& stroke : MapText(event.text.text)) pc_->keyboard.push(stroke);
@@ -178,8 +184,10 @@ void SdlHost::handle(const SDL_Event& event) {
 
 void SdlHost::key_down(const SDL_KeyboardEvent& key) {
   const SDL_Keysym& sym = key.keysym;
-  pc_->keyboard.set_shift_flags(ShiftFlags(sym.mod));
-  const bool alt = (sym.mod & KMOD_ALT) != 0, ctrl = (sym.mod & KMOD_CTRL) != 0;
+  const bool alt_gr = alt_gr_.held();
+  const uint16_t mod = alt_gr ? WithoutCharacterShift(sym.mod) : sym.mod;
+  pc_->keyboard.set_shift_flags(ShiftFlags(mod));
+  const bool alt = (mod & KMOD_ALT) != 0, ctrl = (mod & KMOD_CTRL) != 0;
   // Host keys never reach the program; held down they act once.
   if (alt && !ctrl && (sym.scancode == SDL_SCANCODE_RETURN || sym.scancode == SDL_SCANCODE_KP_ENTER)) {
     if (!key.repeat) display_->toggle_fullscreen();
@@ -191,7 +199,7 @@ void SdlHost::key_down(const SDL_KeyboardEvent& key) {
     suppress_text_ = true;
     return;
   }
-  const KeyPress press = MapKeyDown(sym);
+  const KeyPress press = MapKeyDown(sym, alt_gr);
   suppress_text_ = press.kind != KeyPress::Kind::Text;
   // A full buffer drops the key, as the BIOS does.
   if (press.kind == KeyPress::Kind::Stroke) pc_->keyboard.push(press.stroke);

@@ -11,6 +11,7 @@
 #include "host/common/shown_picture.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
+#include "host/sdl/x11_keys.h"
 #include "platform/frame.h"
 #include "platform/host.h"
 #include "platform/pc.h"
@@ -70,6 +71,7 @@ class SdlHost final : public platform::Host {
   int mouse_polls_since_press_ = 0;
   std::optional<uint64_t> notice_until_us_;  // while the title tells something
   std::string notice_;
+  X11AltGr alt_gr_;
 };
 
 }  // namespace kestrand::host

@@ -9,6 +9,9 @@ namespace kestrand::host {
 // Modifier flags as the page reports them with every key event.
 namespace page_modifier {
 inline constexpr uint32_t kLeftShift = 1, kRightShift = 2, kCtrl = 4, kAlt = 8, kNumLock = 16;
+// The key's printable character was made with AltGr (the browser's AltGraph state, or
+// Ctrl+Alt as Windows reports it); or with a Mac's Option, which is Alt as well.
+inline constexpr uint32_t kAltGraph = 32, kOption = 64;
 }
 
 // A browser key, named by its DOM `code`, in the desktop window's key vocabulary, so

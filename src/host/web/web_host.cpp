@@ -118,12 +118,17 @@ void WebHost::handle(const PageEvent& event) {
 }
 
 void WebHost::key_down(const PageEvent& event) {
-  const char letter = event.character >= 'A' && event.character <= 'Z' ? char(event.character - 'A' + 'a')
+  // Option is the character while the program reads text, else Alt for the key's place.
+  const bool option = (event.modifiers & page_modifier::kOption) != 0;
+  const bool makes_character =
+      (event.modifiers & page_modifier::kAltGraph) != 0 || (option && pc_->keyboard.reading_text());
+  const char letter = option && !makes_character                       ? 0
+                      : event.character >= 'A' && event.character <= 'Z' ? char(event.character - 'A' + 'a')
                       : event.character < 0x80                          ? char(event.character)
                                                                         : 0;
   const SDL_Keysym sym = PageKeysym(event.code.data(), letter, event.modifiers);
-  pc_->keyboard.set_shift_flags(ShiftFlags(sym.mod));
-  const KeyPress press = MapKeyDown(sym);
+  pc_->keyboard.set_shift_flags(ShiftFlags(makes_character ? WithoutCharacterShift(sym.mod) : sym.mod));
+  const KeyPress press = MapKeyDown(sym, makes_character);
   if (press.kind == KeyPress::Kind::Stroke) {
     pc_->keyboard.push(press.stroke);
   } else if (press.kind == KeyPress::Kind::Text && event.character != 0) {

@@ -20,14 +20,21 @@
   // Modifier flags as host/web/page_keys.h reads them. Num Lock is read from the browser
   // only where it can have changed or matters (reading it on every key costs more than
   // the rest of the listener); unknown again whenever the page loses the focus.
-  const LEFT_SHIFT = 1, RIGHT_SHIFT = 2, CTRL = 4, ALT = 8, NUM_LOCK = 16;
+  // A printable character made with AltGr (or the Ctrl+Alt that Windows browsers report
+  // for it) is that character; a Mac's Option makes characters and Alt commands alike,
+  // and the host picks by whether the program reads text.
+  const LEFT_SHIFT = 1, RIGHT_SHIFT = 2, CTRL = 4, ALT = 8, NUM_LOCK = 16, ALT_GRAPH = 32, OPTION = 64;
+  const mac = /^(Mac|iPhone|iPad|iPod)/.test(navigator.platform);
   let leftShift = false, rightShift = false, numLock = null;
-  const modifiers = (event, code) => {
+  const modifiers = (event, code, printable) => {
     if (numLock === null || code === "NumLock" || code.startsWith("Numpad")) {
       numLock = Boolean(event.getModifierState && event.getModifierState("NumLock"));
     }
+    const altGraph = printable && ((event.getModifierState && event.getModifierState("AltGraph")) ||
+      (event.ctrlKey && event.altKey));
     return (leftShift ? LEFT_SHIFT : 0) | (rightShift ? RIGHT_SHIFT : 0) |
-      (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0) | (numLock ? NUM_LOCK : 0);
+      (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0) | (numLock ? NUM_LOCK : 0) |
+      (altGraph ? ALT_GRAPH : 0) | (mac && printable && event.altKey && !altGraph ? OPTION : 0);
   };
 
   // A yield that lets the browser run what is due, without a timer's clamping.
@@ -170,7 +177,7 @@
     const name = event.key;
     const first = name.codePointAt(0);
     const single = name.length === (first > 0xffff ? 2 : 1) ? first : 0;
-    queue(kind, code, modifiers(event, code), single, 0, 0, 0);
+    queue(kind, code, modifiers(event, code, single >= 0x20 && single !== 0x7f), single, 0, 0, 0);
   }
   window.addEventListener("keydown", (event) => { if (!audio) startAudio(); key(1, event); }, true);
   window.addEventListener("keyup", (event) => key(2, event), true);

@@ -1,0 +1,13 @@
+#pragma once
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+namespace kestrand::host {
+
+// The X server's resource database as xrdb keeps it (Xft.dpi lives there); nothing off
+// X11 or with none set.
+std::optional<std::string> XResources(SDL_Window* window);
+
+}  // namespace kestrand::host
