@@ -12,7 +12,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrand::base {
@@ -54,10 +57,21 @@ bool SharedOverNetwork(int folder) {
   return type == kNfs || type == kSmb || type == kCifs || type == kSmb2 || type == kFuse;
 }
 
+// Whether this process has looked at the folder for orphans already: a batch writing a
+// thousand files into one folder would otherwise read it a thousand times.
+bool SweptBefore(int folder) {
+  static std::mutex lock;
+  static std::set<std::pair<dev_t, ino_t>> swept;
+  struct stat info {};
+  if (::fstat(folder, &info) != 0) return true;
+  const std::lock_guard hold(lock);
+  return !swept.emplace(info.st_dev, info.st_ino).second;
+}
+
 // A run killed while it wrote leaves its temporary behind; once its process is gone
-// nobody will ever finish or remove it.
+// nobody will ever finish or remove it. Looked for at the first write into each folder.
 void RemoveOrphanedTemporaries(int folder) {
-  if (SharedOverNetwork(folder)) return;
+  if (SweptBefore(folder) || SharedOverNetwork(folder)) return;
   const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;
   DIR* dir = ::fdopendir(listing);

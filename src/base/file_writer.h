@@ -45,7 +45,7 @@ struct WriteResult {
 // drives, which resolve them first). A replaced file keeps its mode and, where the user
 // may keep it, its owner; a new one gets 0666 less the umask. A failure at any step
 // leaves the old file as it was and no temporary behind, and the temporaries that ended
-// runs left in the folder are removed first (never on a network or FUSE file system,
+// runs left in the folder are removed at the process's first write there (never on a network or FUSE file system,
 // where a process number may be another machine's). `write` may be called a second time
 // when another writer takes the name meanwhile.
 WriteResult WriteFileAt(int folder, const std::string& name, const FileWriter& write,
