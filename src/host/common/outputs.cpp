@@ -38,8 +38,8 @@ std::string Number(double value) {
   return std::string(text, end);
 }
 
-bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-  return base::WriteFile(file, [&](int fd) { return base::WriteAll(fd, bytes.data(), bytes.size()); }).ok();
+base::WriteResult WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+  return base::WriteFile(file, [&](int fd) { return base::WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
 }  // namespace
@@ -56,13 +56,13 @@ std::string ScreenRowText(const platform::Video& video, int row) {
   return text;
 }
 
-bool WriteScreenText(const platform::Video& video, const std::filesystem::path& file) {
+base::WriteResult WriteScreenText(const platform::Video& video, const std::filesystem::path& file) {
   std::string text;
   for (int row = 0; row < platform::kTextRows; ++row) text += ScreenRowText(video, row) + "\n";
   return WriteFile(file, text);
 }
 
-bool WritePlane1(const platform::Video& video, const std::filesystem::path& file) {
+base::WriteResult WritePlane1(const platform::Video& video, const std::filesystem::path& file) {
   // PBM rows are packed like EGA planes, leftmost pixel in the top bit, and 1 is black.
   const auto plane = video.plane(0, 1);
   std::string bytes = "P4\n" + std::to_string(platform::kScreenWidthPx) + " " +
@@ -71,10 +71,14 @@ bool WritePlane1(const platform::Video& video, const std::filesystem::path& file
   return WriteFile(file, bytes);
 }
 
-bool WriteTones(const std::vector<Tone>& tones, const std::filesystem::path& file) {
+base::WriteResult WriteTones(const std::vector<Tone>& tones, const std::filesystem::path& file) {
   std::string text;
   for (const Tone& tone : tones) text += Number(tone.frequency_hz) + " " + Number(tone.length_ticks) + "\n";
   return WriteFile(file, text);
+}
+
+std::string Unwritten(const std::filesystem::path& file, const base::WriteResult& result) {
+  return base::Quoted(file.string()) + " (it " + result.reason() + ")";
 }
 
 std::string OutputFileProblem(const std::filesystem::path& file) {

@@ -15,14 +15,17 @@ namespace kestrand::host {
 
 namespace {
 
-// Writes the output files the options name; the names of those that failed.
+// Writes the output files the options name; those that failed, each with why.
 std::vector<std::string> WriteOutputs(const Options& options, const ScriptRun& run) {
   std::vector<std::string> failed;
   const platform::Video& video = run.pc->video;
-  if (!options.screenshot.empty() && !WriteScreenshot(video, options.screenshot).ok()) failed.push_back(options.screenshot);
-  if (!options.text.empty() && !WriteScreenText(video, options.text)) failed.push_back(options.text);
-  if (!options.plane1.empty() && !WritePlane1(video, options.plane1)) failed.push_back(options.plane1);
-  if (!options.tones.empty() && !WriteTones(run.tones, options.tones)) failed.push_back(options.tones);
+  const auto note = [&failed](const std::string& file, const base::WriteResult& result) {
+    if (!result.ok()) failed.push_back(Unwritten(file, result));
+  };
+  if (!options.screenshot.empty()) note(options.screenshot, WriteScreenshot(video, options.screenshot));
+  if (!options.text.empty()) note(options.text, WriteScreenText(video, options.text));
+  if (!options.plane1.empty()) note(options.plane1, WritePlane1(video, options.plane1));
+  if (!options.tones.empty()) note(options.tones, WriteTones(run.tones, options.tones));
   return failed;
 }
 

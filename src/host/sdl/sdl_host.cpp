@@ -241,8 +241,11 @@ void SdlHost::take_screenshot() {
   const auto path =
       error ? std::nullopt : base::CreateFirstFree(folder, ScreenshotName, kLastScreenshotNumber, write, written);
   if (!path) {
-    std::cerr << "kestrand: cannot write a screenshot in the current folder: "
-              << (error ? error.message() : written.ok() ? "no number is left" : written.reason()) << "\n";
+    // Worded to follow "screenshot", as a file's reason follows its name.
+    const std::string why = error ? "cannot be written: " + error.message()
+                            : written.ok() ? "has no number left" : written.reason();
+    std::cerr << "kestrand: a screenshot in the current folder " << why << "\n";
+    tell("screenshot " + why);
     return;
   }
   std::cout << "kestrand: screenshot saved as " << path->string() << std::endl;
