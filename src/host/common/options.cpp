@@ -315,6 +315,7 @@ std::string UsageText() {
          "  --tones FILE        one line per tone sounded: frequency in Hz and length in ticks\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
+         "  --                  end of the options: what follows are drawings, even \"-x.KTR\"\n"
          "\n"
          "Script commands: key K, type TEXT, shift down|up, mouse X Y, press|release|click left|right,\n"
          "wait MS, shot FILE, signal term|hup|int; '#' starts a comment.\n"
