@@ -22,10 +22,11 @@ else
   packages=(build-essential make cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libx11-dev libcairo2-dev libqpdf-dev
             libpaper-dev console-setup-linux dpkg-dev)
   # The install test checks what the desktop reads with the desktop's own validators.
+  # The measurement test builds its locales from the locales package's sources.
   [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xkb-utils openbox
                                  clang libclang-rt-14-dev
                                  desktop-file-utils appstream shared-mime-info man-db groff-base libglib2.0-bin file
-                                 lintian devscripts git)
+                                 lintian devscripts git locales)
 fi
 missing=()
 for p in "${packages[@]}"; do

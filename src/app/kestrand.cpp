@@ -32,7 +32,7 @@ void Kestrand::run() {
   drawing_.undo.reset();
   bool opened = !first_drawing_.empty() && drawfile::LoadChosenDrawing(pc, drawing_, first_drawing_);
   // The menu returns with a drawing on the screen, or false once the user has quit.
-  while (std::exchange(opened, false) || OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory})) {
+  while (std::exchange(opened, false) || OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory}, metric_offered_)) {
     StartEditing(pc.video, drawing_);
     editing_ = true;
     EditorSession session{pc, drawing_, config_, PrinterUsed};

@@ -35,6 +35,9 @@ class Kestrand final : public ProgramStatus {
   // A drawing to start on instead of the opening menu: a name in the current folder of
   // drive C. Refused as Load Drawing refuses it, the menu follows.
   void open_first(std::string name) { first_drawing_ = std::move(name); }
+  // Whether New Drawing offers metres and centimetres beside feet and inches; asked each
+  // time it opens, so a host may change it while the program runs.
+  void offer_metric(bool metric) { metric_offered_ = metric; }
   void run();
   // Only a drawing open in the editor has changes to lose.
   bool unsaved_changes() const override { return editing_ && drawing_.unsaved_changes(); }
@@ -53,6 +56,7 @@ class Kestrand final : public ProgramStatus {
   std::string StartDirectory;
   bool editing_ = false;
   std::string first_drawing_;
+  bool metric_offered_ = false;
 };
 
 // Runs the program to its end on the PC.

@@ -13,7 +13,7 @@ std::string PadLeft(std::string text, size_t width) {
   return text;
 }
 
-bool UnitMark(char c) { return c == kFeetMark || c == kInchMark; }
+bool UnitMark(char c) { return c == kFeetMark || c == kInchMark || c == kMetreMark || c == kCentimetreMark; }
 
 // Leading blanks, then digits up to the mark: the only scale text that is a whole number.
 bool ReadScale(std::span<const uint8_t> field, DrawingScale& scale) {

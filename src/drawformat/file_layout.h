@@ -20,6 +20,8 @@ inline constexpr size_t kTrailerBytes = kScaleFieldBytes + kNameFieldBytes;
 inline constexpr size_t kFrameBytes = kHeaderBytes + kTrailerBytes;  // 18
 inline constexpr int16_t kMinScreenWidth = 2, kMaxScreenWidth = 999;
 inline constexpr char kFeetMark = '\'', kInchMark = '"';
+// Metric drawings: metres and centimetres.
+inline constexpr char kMetreMark = 'm', kCentimetreMark = 'c';
 
 // " 16'" padded on the left to 5: the width as number-to-text writes it, then the unit.
 std::string ScaleField(int16_t screen_width, char unit_mark);
@@ -30,8 +32,8 @@ std::string NameProper(std::string_view file_name);
 // The name proper up to its first ".".
 std::string BaseName(std::string_view file_name);
 
-// The bytes of a drawing file. The width is 2 to 999 and the mark an apostrophe (feet) or a
-// double quote (inches), as the new-drawing dialog and the reader guarantee.
+// The bytes of a drawing file. The width is 2 to 999 and the mark one of the four unit
+// marks, as the new-drawing dialog and the reader guarantee.
 std::vector<uint8_t> BuildDrawingFile(ConstImage image, int16_t screen_width, char unit_mark,
                                       std::string_view base_name);
 
@@ -41,7 +43,7 @@ enum class FileFault {
   NoSignature,
   LengthMismatch,  // N is negative or the coded image would run into the last 13 bytes
   BadImage,        // the coded image does not decode to exactly the image
-  BadScale,        // not a whole number 2 to 999 followed by an apostrophe or a double quote
+  BadScale,        // not a whole number 2 to 999 followed by a unit mark
 };
 
 struct DrawingScale {

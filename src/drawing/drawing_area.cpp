@@ -4,6 +4,7 @@
 
 #include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
+#include "drawing/units.h"
 #include "ui/status_row.h"
 #include "platform/colours.h"
 
@@ -22,7 +23,7 @@ void RestoreDrawingWindow(platform::Graphics& graphics, const Scale& scale) {
 }
 
 void CentreCursor(Pen& pen, const Scale& scale) {
-  // UnitStep follows the unit, so this is the middle in inches for either unit.
+  // UnitStep follows the unit, so this is the middle in logical units for every unit.
   pen.CursorX = std::floor(float(scale.UnitStep * scale.ScreenWidth) / 2);
   pen.CursorY = std::floor(scale.UnitStep * scale.ScreenHeight / 2);
 }
@@ -37,9 +38,9 @@ void SetUpDrawingArea(platform::Pc& pc, Drawing& drawing) {
   Scale& scale = drawing.scale;
   Pen& pen = drawing.pen;
   scale.ScreenHeight = float(scale.ScreenWidth) / kScreenRatio;
-  const bool inches = InchScale(scale);
-  scale.FineStep = inches ? 0.125f : 1.0f;
-  scale.UnitStep = inches ? 1 : 12;
+  const UnitSteps steps = StepsOf(scale.unit);
+  scale.FineStep = steps.FineStep;
+  scale.UnitStep = steps.UnitStep;
 
   // The border is drawn in screen pixels, before the logical window takes over.
   platform::Graphics& graphics = pc.graphics;

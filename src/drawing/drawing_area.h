@@ -21,7 +21,7 @@ inline constexpr float kScreenRatio = 1.309998f;
 void SetUpDrawingArea(platform::Pc& pc, Drawing& drawing);
 // The drawing area's clipping rectangle and logical window again, after a widget changed them.
 void RestoreDrawingWindow(platform::Graphics& graphics, const Scale& scale);
-// Cursor to the middle of the drawing, on whole inches.
+// Cursor to the middle of the drawing, on whole logical units.
 void CentreCursor(Pen& pen, const Scale& scale);
 // The drawing area's outline in a colour, given in screen pixels but drawn through the
 // logical window.

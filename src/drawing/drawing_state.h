@@ -6,11 +6,12 @@
 
 namespace kestrand {
 
-// The unit of the scale. The drawing's `UnitMark` is its mark: an apostrophe for feet, a
-// double quote for inches, written only where text or a file shows it.
+// The unit of the scale. The drawing's `UnitMark` is its mark in a file: an apostrophe for
+// feet, a double quote for inches, m for metres, c for centimetres.
 enum class Unit { Feet, Inches, Metres, Centimetres };
-inline char UnitMark(Unit unit) { return unit == Unit::Inches ? drawformat::kInchMark : drawformat::kFeetMark; }
-inline Unit UnitOfMark(char mark) { return mark == drawformat::kInchMark ? Unit::Inches : Unit::Feet; }
+char UnitMark(Unit unit);
+// The unit of a mark the file reader has accepted.
+Unit UnitOfMark(char mark);
 
 // The scale of the drawing screen: set by the new-drawing dialog (or a drawing file),
 // derived further by SetUpDrawingArea.
@@ -22,7 +23,8 @@ struct Scale {
   float FineStep = 0;
 };
 
-// Where the pen is, in inches: the cursor, the start point of the next line, the start
+// Where the pen is, in logical units (inches; centimetres in a metre drawing, millimetres
+// in a centimetre drawing): the cursor, the start point of the next line, the start
 // point before it, and where the cursor sprite was last drawn.
 struct Pen {
   float CursorX = 0, CursorY = 0;
@@ -47,7 +49,5 @@ struct Document {
   std::string FileFolder;
   bool DrawingSaved = false;
 };
-
-inline bool InchScale(const Scale& scale) { return scale.unit == Unit::Inches; }
 
 }  // namespace kestrand

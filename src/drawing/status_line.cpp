@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/number_text.h"
+#include "drawing/units.h"
 #include "platform/colours.h"
 
 namespace kestrand {
@@ -25,7 +26,7 @@ void ShowStatusLine(platform::Pc& pc, const Drawing& drawing) {
   StatusRow row(pc);
   row.clear(1, kLastColumn - 1);
   std::string scale = NumberToText(drawing.scale.ScreenWidth);
-  row.show(kScaleColumn, TrimText(scale) + UnitMark(drawing.scale.unit));
+  row.show(kScaleColumn, TrimText(scale) + std::string(UnitSymbol(drawing.scale.unit)));
   const std::string& name = drawing.doc.FileName;
   row.show(kNameColumn, name.substr(0, name.find('.')));
   console.set_colours(colour::kRed, colour::kBlack);
@@ -33,24 +34,31 @@ void ShowStatusLine(platform::Pc& pc, const Drawing& drawing) {
 
 std::string LineLengthText(const Pen& pen, const Scale& scale) {
   const float dx = pen.CursorX - pen.StartX, dy = pen.CursorY - pen.StartY;
-  // Rounded to thousandths of an inch, halves to even (the default rounding mode).
+  // Rounded to thousandths of a logical unit, halves to even (the default rounding mode).
   const float length = std::nearbyint(std::sqrt(dy * dy + dx * dx) * 1000.0f) / 1000.0f;
-  const bool inches = InchScale(scale);
   // Asked for after every key, mostly for the length it gave last time.
   thread_local struct {
     float length = -1;
-    bool inches = false;
+    Unit unit = Unit::Feet;
     std::string text;
   } last;
-  if (length == last.length && inches == last.inches) return last.text;
-  if (inches) {
-    last.text = NumberToText(length) + "\"";
-  } else {
-    const float feet = std::floor(length / 12.0f);
-    last.text = NumberToText(feet) + "'" + NumberToText(length - 12.0f * feet).substr(0, kInchPartLength) + "\"";
+  if (length == last.length && scale.unit == last.unit) return last.text;
+  switch (scale.unit) {
+    case Unit::Feet: {
+      const float feet = std::floor(length / 12.0f);
+      last.text = NumberToText(feet) + "'" + NumberToText(length - 12.0f * feet).substr(0, kInchPartLength) + "\"";
+      break;
+    }
+    case Unit::Inches: last.text = NumberToText(length) + "\""; break;
+    case Unit::Metres:
+    case Unit::Centimetres:
+      // Centimetres or millimetres, shown to the whole one in the drawing's unit.
+      last.text = NumberToText(std::nearbyint(length) / float(StepsOf(scale.unit).UnitStep)) +
+                  std::string(UnitSymbol(scale.unit));
+      break;
   }
   last.length = length;
-  last.inches = inches;
+  last.unit = scale.unit;
   return last.text;
 }
 

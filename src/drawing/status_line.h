@@ -10,8 +10,8 @@ namespace kestrand {
 
 // Row 25: the scale and the file name.
 void ShowStatusLine(platform::Pc& pc, const Drawing& drawing);
-// The read-out text after "Line Length =": feet and inches, or inches, from the start
-// point to the cursor.
+// The read-out text after "Line Length =": feet and inches, inches, metres or
+// centimetres, from the start point to the cursor.
 std::string LineLengthText(const Pen& pen, const Scale& scale);
 void ShowLineLength(platform::Pc& pc, const Drawing& drawing);
 

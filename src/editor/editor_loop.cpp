@@ -15,6 +15,7 @@ using platform::MouseButtonId;
 
 // Mouse actions run while the editor waits; they do their own drawing and come back here.
 Key WaitForEditorKey(platform::Pc& pc, Drawing& drawing) {
+  const platform::ReadingKeys reading(pc.keyboard, {platform::KeyReading::Kind::EditorCommand, 0});
   for (;;) {
     if (MouseButton(pc.mouse, MouseButtonId::Left)) LeftButtonAction(pc, drawing);
     if (MouseButton(pc.mouse, MouseButtonId::Right)) RightButtonAction(pc, drawing);

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "config/config_access.h"
 #include "drawing/drawing.h"
 #include "platform/pc.h"
@@ -12,9 +14,9 @@ struct EditorSession {
   Drawing& drawing;
   const ConfigStore& config;
   bool& PrinterUsed;
-  // Display page 1 still holds the help page from an earlier F1 (`HelpPageDrawn`). Every
-  // editing starts after a mode set, which wipes it.
-  bool help_page_drawn = false;
+  // Display page 1 still holds the help page from an earlier F1 (`HelpPageDrawn`), composed
+  // for a drawing in this unit. Every editing starts after a mode set, which wipes it.
+  std::optional<Unit> help_page_drawn = std::nullopt;
 };
 
 }  // namespace kestrand

@@ -1,6 +1,7 @@
 #include "editor/help.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "ui/frame.h"
@@ -32,6 +33,21 @@ constexpr std::array<HelpLine, 11> kKeyLines = {{
     {23, 6, "Alt-E = Erase Block                   Q = Quit to opening screen"},
 }};
 
+// A metric drawing's page also says what the moves are worth, on the free left half of
+// row 15; the right half keeps its place 38 columns on.
+constexpr int kMovesRow = 15, kLeftColumn = 6;
+constexpr size_t kHalfWidth = 38;
+
+std::string_view MovesLine(Unit unit) {
+  switch (unit) {
+    case Unit::Metres: return "Arrows = 1 m    Keypad 1...9 = 10 cm";
+    case Unit::Centimetres: return "Arrows = 1 cm   Keypad 1...9 = 1 mm";
+    case Unit::Feet:
+    case Unit::Inches: break;
+  }
+  return {};
+}
+
 void ShowPage(platform::Video& video, int page) {
   video.set_active_page(page);
   video.set_visible_page(page);
@@ -39,18 +55,18 @@ void ShowPage(platform::Video& video, int page) {
 
 }  // namespace
 
-void ShowHelp(platform::Pc& pc, bool& help_page_drawn) {
+void ShowHelp(platform::Pc& pc, std::optional<Unit>& help_page_drawn, Unit unit) {
   ShowPage(pc.video, 1);
-  if (!help_page_drawn) {
-    DrawHelpPage(pc.console);
-    help_page_drawn = true;
+  if (help_page_drawn != unit) {
+    DrawHelpPage(pc.console, unit);
+    help_page_drawn = unit;
   }
   WaitForKey(pc.keyboard);
   ShowPage(pc.video, 0);
   pc.console.set_colours(colour::kRed, colour::kBlack);
 }
 
-void DrawHelpPage(platform::Console& console) {
+void DrawHelpPage(platform::Console& console, Unit unit) {
   console.set_colours(colour::kYellow, colour::kBlack);
   console.clear_screen();
   DrawFrame(console, 1, 1, 79, 25);
@@ -61,6 +77,10 @@ void DrawHelpPage(platform::Console& console) {
   for (const HelpLine& line : kKeyLines) {
     console.locate(line.row, line.column);
     console.print(line.text);
+  }
+  if (const std::string_view moves = MovesLine(unit); !moves.empty()) {
+    console.locate(kMovesRow, kLeftColumn);
+    console.print(std::string(moves) + std::string(kHalfWidth - moves.size(), ' '));
   }
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.locate(25, 21);

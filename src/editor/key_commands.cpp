@@ -68,7 +68,7 @@ bool RunKeyCommand(EditorSession& session, const KeyCommand& key) {
     case InsertText: Text(pc, drawing); break;
     case Fill: FillArea(pc, drawing, FillTile(key.fill_pattern)); break;
     case Undo: drawing.undo.step_back(pc.video); break;
-    case Help: ShowHelp(pc, session.help_page_drawn); break;
+    case Help: ShowHelp(pc, session.help_page_drawn, scale.unit); break;
     case SaveDrawing: drawfile::SaveDrawing(pc, drawing); break;
     case SaveAs: drawfile::SaveUnderNewName(pc, drawing); break;
     case LoadDrawing: drawfile::LoadAnotherDrawing(pc, drawing); break;

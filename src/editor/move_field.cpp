@@ -34,8 +34,11 @@ MoveFieldResult RunMoveField(platform::Pc& pc) {
   console.set_colours(colour::kGreen, colour::kBlack);
 
   MoveFieldResult field;
+  // A text field to the hosts: a paste goes in, a Mac's Option types.
+  const platform::ReadingKeys reading(pc.keyboard, {platform::KeyReading::Kind::TextField, int(kFieldWidth)});
   for (;;) {
     ShowField(row, field.text);
+    pc.keyboard.set_reading({platform::KeyReading::Kind::TextField, int(kFieldWidth - field.text.size())});
     const Key key = WaitForKey(pc.keyboard);
     if (key == keys::kEnter || key == keys::kEsc || IsDirectionKey(key)) {
       field.exit_key = key;

@@ -23,6 +23,15 @@ inline constexpr uint8_t kAlt = 0x08;
 inline constexpr uint8_t kNumLock = 0x20;
 }  // namespace shift_flag
 
+// What the program is reading keys for, for a host that offers typing of its own (a
+// page's paste goes only into a text field; its command buttons only to the editor).
+struct KeyReading {
+  enum class Kind { Other, TextField, EditorCommand };
+  Kind kind = Kind::Other;
+  int room = 0;  // a text field's characters from the edit position to its end
+  bool operator==(const KeyReading&) const = default;
+};
+
 class Keyboard {
  public:
   static constexpr size_t kBufferSize = 15;
@@ -36,9 +45,9 @@ class Keyboard {
   // Non-blocking read: nothing, or the next stroke; an extended key comes with character 0.
   std::optional<KeyStroke> read();
   uint8_t shift_flags() const { return shift_flags_; }
-  // While the program reads a line of text, a key that makes a character with the same
+  // While the program reads a text field, a key that makes a character with the same
   // modifier as an Alt command (a Mac's Option) is that character.
-  void set_reading_text(bool reading) { reading_text_ = reading; }
+  void set_reading(KeyReading reading) { reading_ = reading; }
 
   // Host side.
   // False when the buffer is full: the key is lost and the speaker beeps, as the BIOS has it.
@@ -46,13 +55,28 @@ class Keyboard {
   bool buffer_empty() const { return buffer_.empty(); }
   size_t pending() const { return buffer_.size(); }
   void set_shift_flags(uint8_t flags) { shift_flags_ = flags; }
-  bool reading_text() const { return reading_text_; }
+  KeyReading reading() const { return reading_; }
 
  private:
   Host& host_;
   std::deque<KeyStroke> buffer_;
   uint8_t shift_flags_ = 0;
-  bool reading_text_ = false;
+  KeyReading reading_;
+};
+
+// Says what the program reads keys for until it goes, then what was said before.
+class ReadingKeys {
+ public:
+  ReadingKeys(Keyboard& keyboard, KeyReading reading) : keyboard_(keyboard), before_(keyboard.reading()) {
+    keyboard_.set_reading(reading);
+  }
+  ~ReadingKeys() { keyboard_.set_reading(before_); }
+  ReadingKeys(const ReadingKeys&) = delete;
+  ReadingKeys& operator=(const ReadingKeys&) = delete;
+
+ private:
+  Keyboard& keyboard_;
+  KeyReading before_;
 };
 
 }  // namespace kestrand::platform

@@ -56,7 +56,7 @@ void ShowProgressAndCaption(platform::Pc& pc, const Scale& scale, PrintQuality q
                    quality == PrintQuality::Draft ? kDraftProgress : kPresentationProgress);
   // Green lies in the drawing plane, so the caption goes onto the paper with the drawing.
   console.set_colours(colour::kGreen, colour::kBlack);
-  console.print_at(kStatusRow, kCaptionColumn, ScaleCaption(scale.ScreenWidth, std::string(1, UnitMark(scale.unit))));
+  console.print_at(kStatusRow, kCaptionColumn, ScaleCaptionOf(scale.ScreenWidth, scale.unit));
 }
 
 // The passes, then the channel closed; false for any failure on the way.

@@ -20,7 +20,7 @@ namespace colour = platform::colour;
 namespace {
 
 
-void DrawExplanation(platform::Console& console) {
+void DrawExplanation(platform::Console& console, bool metric_offered) {
   console.set_colours(colour::kBlack, colour::kCyan);
   console.print_at(7, 35, " Ready to start a new KESTRAND drawing! ");
   console.set_colours(colour::kCyan, colour::kBlack);
@@ -41,7 +41,11 @@ void DrawExplanation(platform::Console& console) {
       {20, "when designing a room that is to be 12'"},
       {21, "wide, choose a screen width of 16 feet."},
   };
-  for (const Line& line : kLines) console.print_at(line.row, 35, line.text);
+  // The line that names the units names all four when metric is offered.
+  constexpr int kUnitsRow = 12;
+  for (const Line& line : kLines) {
+    console.print_at(line.row, 35, metric_offered && line.row == kUnitsRow ? "of measure: feet, inches, metres or cm." : line.text);
+  }
 }
 
 // Asks until Enter confirms a text whose leading number, cut to its whole part, is 2-999.
@@ -64,21 +68,38 @@ int16_t AskWidth(platform::Pc& pc) {
   return int16_t(width);
 }
 
-Unit AskUnit(platform::Pc& pc) {
+// The units on the question's one row, and its frame: wider, to the left, for four.
+struct UnitQuestion {
+  int16_t frame_left, frame_right;
+  std::vector<int16_t> columns;
+  std::vector<std::string> texts;
+  std::vector<Unit> units;
+};
+
+const UnitQuestion& UnitQuestionOf(bool metric_offered) {
+  static const UnitQuestion kImperial{7, 30, {11, 19}, {"Feet", "Inches"}, {Unit::Feet, Unit::Inches}};
+  static const UnitQuestion kMetric{2,
+                                    32,
+                                    {4, 11, 20, 29},
+                                    {"Feet", "Inches", "Metres", "cm"},
+                                    {Unit::Feet, Unit::Inches, Unit::Metres, Unit::Centimetres}};
+  return metric_offered ? kMetric : kImperial;
+}
+
+Unit AskUnit(platform::Pc& pc, bool metric_offered) {
+  const UnitQuestion& question = UnitQuestionOf(metric_offered);
   platform::Console& console = pc.console;
   console.set_colours(colour::kCyan, colour::kBlack);
-  DrawFrame(console, 7, 10, 30, 14);
+  DrawFrame(console, question.frame_left, 10, question.frame_right, 14);
   console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(11, 9, "What unit of measure?");
   console.locate(13, 1);
-  const std::vector<int16_t> columns = {11, 19};
-  const std::vector<std::string> units = {"Feet", "Inches"};
   Terminal terminal = TerminalOf(pc);
   std::optional<size_t> unit;
-  while (!unit) unit = MenuSelect(terminal, columns, units);
+  while (!unit) unit = MenuSelect(terminal, question.columns, question.texts);
   console.set_colours(colour::kBlack, colour::kBlack);
-  DrawFrame(console, 7, 10, 30, 14);
-  return *unit == 0 ? Unit::Feet : Unit::Inches;
+  DrawFrame(console, question.frame_left, 10, question.frame_right, 14);
+  return question.units[*unit];
 }
 
 void ShowScreenSize(platform::Console& console, const ScreenSizeText& size) {
@@ -94,16 +115,16 @@ void ShowScreenSize(platform::Console& console, const ScreenSizeText& size) {
 
 }  // namespace
 
-bool NewDrawingDialog(platform::Pc& pc, Drawing& drawing) {
+bool NewDrawingDialog(platform::Pc& pc, Drawing& drawing, bool metric_offered) {
   drawing.doc.FileName = kNoFile;
   DrawLowerPanel(pc.console);
-  DrawExplanation(pc.console);
+  DrawExplanation(pc.console, metric_offered);
 
   const int16_t width = AskWidth(pc);
-  const Unit unit = AskUnit(pc);
+  const Unit unit = AskUnit(pc, metric_offered);
   drawing.scale.ScreenWidth = width;
   drawing.scale.unit = unit;
-  ShowScreenSize(pc.console, ScreenSize(width, unit == Unit::Feet));
+  ShowScreenSize(pc.console, ScreenSize(width, unit));
 
   if (WaitForKey(pc.keyboard) == keys::kEsc) {
     pc.console.clear_rows(6, 25);

@@ -4,8 +4,9 @@
 
 namespace kestrand {
 
-// Asks the width and the unit, shows the screen size and opens the drawing screen; false
-// when the user starts over with Esc.
-bool NewDrawingDialog(platform::Pc& pc, Drawing& drawing);
+// Asks the width and the unit (feet or inches; with metric offered, also metres or
+// centimetres), shows the screen size and opens the drawing screen; false when the user
+// starts over with Esc.
+bool NewDrawingDialog(platform::Pc& pc, Drawing& drawing, bool metric_offered);
 
 }  // namespace kestrand

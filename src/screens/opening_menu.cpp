@@ -81,7 +81,8 @@ void Quit(platform::Pc& pc, const QuitRestore& restore) {
 
 }  // namespace
 
-bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore) {
+bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
+                 const bool& metric_offered) {
   pc.video.set_mode(platform::VideoMode::Text80x25);
   pc.console.set_colours(colour::kGreen, colour::kBlack);
   pc.console.clear_screen();
@@ -89,7 +90,7 @@ bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const 
     DrawOpeningScreen(pc.console);
     switch (ChooseItem(pc)) {
       case kNewDrawing:
-        if (NewDrawingDialog(pc, drawing)) return true;
+        if (NewDrawingDialog(pc, drawing, metric_offered)) return true;
         break;
       case kLoadDrawing:
         if (drawfile::ChooseDrawing(pc, drawing)) return true;

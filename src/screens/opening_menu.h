@@ -14,7 +14,10 @@ struct QuitRestore {
   std::string start_directory;
 };
 
-// Returns true when a drawing is ready to edit, false once QUIT has been carried out.
-bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore);
+// Returns true when a drawing is ready to edit, false once QUIT has been carried out. New
+// Drawing offers metres and centimetres too when `metric_offered`, read each time it opens:
+// a host may change it while the menu waits.
+bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
+                 const bool& metric_offered);
 
 }  // namespace kestrand

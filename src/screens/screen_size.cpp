@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "drawing/drawing_area.h"
+#include "drawing/units.h"
 
 namespace kestrand {
 namespace {
@@ -25,17 +26,22 @@ double RoundEven(double value) { return std::nearbyint(value); }
 
 }  // namespace
 
-ScreenSizeText ScreenSize(int16_t screen_width, bool feet) {
+ScreenSizeText ScreenSize(int16_t screen_width, Unit unit) {
   const float h = float(screen_width) / kScreenRatio;
   ScreenSizeText size;
-  if (feet) {
-    const float f = std::trunc(h);
-    const float inches = 12.0f * (h - f);
-    size.height = Str(f) + kFeet + Str(RoundEven(inches)) + kInches;
-    size.width = Str(screen_width) + kFeet;
-  } else {
-    size.height = Str(RoundEven(double(h) * 100.0) / 100.0) + kInches;
-    size.width = Str(screen_width) + kInches;
+  const std::string symbol(UnitSymbol(unit));
+  size.width = Str(screen_width) + symbol;
+  switch (unit) {
+    case Unit::Feet: {
+      const float f = std::trunc(h);
+      const float inches = 12.0f * (h - f);
+      size.height = Str(f) + kFeet + Str(RoundEven(inches)) + kInches;
+      break;
+    }
+    case Unit::Inches:
+    case Unit::Metres: size.height = Str(RoundEven(double(h) * 100.0) / 100.0) + symbol; break;
+    // To the millimetre, as the metre drawing's height is to the centimetre.
+    case Unit::Centimetres: size.height = Str(RoundEven(double(h) * 10.0) / 10.0) + symbol; break;
   }
   const double half = double(size.width.size() + size.height.size() + 3) / 2.0;
   size.column = int16_t(RoundEven(kSizeLineCentre - half));

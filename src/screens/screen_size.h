@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/drawing_state.h"
+
 namespace kestrand {
 
 // The size line of the new-drawing dialog: "<width>x<height> " starting at `column`.
@@ -11,9 +13,9 @@ struct ScreenSizeText {
   int16_t column = 0;
 };
 
-// Width and height of the drawing screen as the dialog shows them, for a width in feet
-// or in inches; the height uses the same single-precision ratio as the drawing area.
-ScreenSizeText ScreenSize(int16_t screen_width, bool feet);
+// Width and height of the drawing screen as the dialog shows them, for a width in the
+// unit; the height uses the same single-precision ratio as the drawing area.
+ScreenSizeText ScreenSize(int16_t screen_width, Unit unit);
 
 // The value of the leading decimal number of a text, blanks before it skipped; 0 when
 // the text does not start with a number.

@@ -92,11 +92,9 @@ Key ReadFieldKey(Terminal& t, Field& field, int pos) {
   const bool graphics = t.video.graphics();
   if (graphics) field.toggle_mark(pos);
   std::optional<Key> key;
-  t.keyboard.set_reading_text(true);
   do {
     key = ReadKey(t.keyboard);
   } while (!key);
-  t.keyboard.set_reading_text(false);
   if (graphics) field.toggle_mark(pos);
   return *key;
 }
@@ -116,9 +114,11 @@ LineInputResult LineInput(Terminal& t, const std::string& text, int first_column
 
   bool insert = false;
   Key ExitKey;
+  platform::ReadingKeys reading(t.keyboard, {platform::KeyReading::Kind::TextField, 0});
   for (;;) {
     field.locate(pos);
     console.show_cursor(true);
+    t.keyboard.set_reading({platform::KeyReading::Kind::TextField, std::max(w - pos + 1, 0)});
     ExitKey = ReadFieldKey(t, field, pos);
     // A one-character text may start the cursor just behind a full field; there,
     // characters and deletions have no place to go and change nothing.

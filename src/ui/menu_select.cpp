@@ -1,5 +1,6 @@
 #include "ui/menu_select.h"
 
+#include <cctype>
 #include <optional>
 
 #include "ui/key.h"
@@ -74,12 +75,13 @@ Key WaitForChoice(Terminal& t, Menu& menu, int& sel) {
   }
 }
 
-// The first item whose text begins with the key, upper-cased; extended keys never match.
+// The first item whose text begins with the key, both upper-cased ("cm" answers to C);
+// extended keys never match.
 int FirstLetterMatch(const Menu& menu, Key key) {
   if (!key.is_character()) return -1;
   const char letter = char(key.upper_case().character());
   for (int i = 0; i < menu.count(); ++i) {
-    if (!menu.text(i).empty() && menu.text(i)[0] == letter) return i;
+    if (!menu.text(i).empty() && std::toupper(static_cast<unsigned char>(menu.text(i)[0])) == letter) return i;
   }
   return -1;
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "convert/drawings.h"
+#include "host/convert/batch_print.h"
 #include "host/convert/conversion.h"
 #include "support/parse_options.h"
 #include "printer/png_page.h"
@@ -66,6 +67,24 @@ TEST(Export, ThePngIsTheScreenAfterLoadingAndThePdfThePrintOfF10ThenP) {
   OpenAndRun(folder, "WALL.KTR", "key F10\nkey P\n", {"--printer", (folder / "printed.pdf").string()});
   ASSERT_TRUE(folder.exists("printed.pdf"));
   EXPECT_EQ(Timeless(folder.read("out.pdf")), Timeless(folder.read("printed.pdf")));
+}
+
+// F10 then P captions a metric drawing in centimetres (the print tests); converting and
+// printing without the screen give the same bytes, so the same caption.
+TEST(Export, AMetricDrawingConvertsAndPrintsAsF10ThenPPrintsIt) {
+  TempFolder folder;
+  folder.write("METRIC.KTR", SampleDrawing(5, drawformat::kMetreMark, "METRIC"));
+  const auto pdf = Options({"--export-filename", (folder / "out.pdf").string(), (folder / "METRIC.KTR").string()});
+  ASSERT_EQ(host::Convert(host::PlanConversions(pdf).front(), pdf), "");
+  OpenAndRun(folder, "METRIC.KTR", "key F10\nkey P\n", {"--printer", (folder / "printed.pdf").string()});
+  EXPECT_EQ(Timeless(folder.read("out.pdf")), Timeless(folder.read("printed.pdf")));
+
+  std::ostringstream err;
+  const auto print = Options({"--print", (folder / "METRIC.KTR").string(), "--printer", (folder / "batch.prn").string()});
+  EXPECT_EQ(host::PrintDrawings(print, err), 0u) << err.str();
+  OpenAndRun(folder, "METRIC.KTR", "key F10\nkey P\n", {"--printer", (folder / "f10.prn").string()});
+  ASSERT_FALSE(folder.read("f10.prn").empty());
+  EXPECT_EQ(folder.read("batch.prn"), folder.read("f10.prn"));
 }
 
 TEST(Export, DpiGivesThePrintedPageAtThatResolution) {

@@ -114,7 +114,8 @@ TEST(DrawingFile, RefusesDamagedAndForeignFiles) {
       {"width 1", with_scale("   1'"), FileFault::BadScale},
       {"width 1000", with_scale("1000'"), FileFault::BadScale},
       {"no unit", with_scale("  16 "), FileFault::BadScale},
-      {"other unit", with_scale("  16m"), FileFault::BadScale},
+      {"other unit", with_scale("  16x"), FileFault::BadScale},
+      {"upper-case metre mark", with_scale("  16M"), FileFault::BadScale},
       {"no number", with_scale("    '"), FileFault::BadScale},
       {"fraction", with_scale("16.5'"), FileFault::BadScale},
       {"negative", with_scale("  -2'"), FileFault::BadScale},
@@ -129,6 +130,21 @@ TEST(DrawingFile, RefusesDamagedAndForeignFiles) {
   ParsedDrawing parsed;
   Parse(with_scale("0999\""), parsed);  // a whole number still, leading zero or not
   EXPECT_TRUE(parsed.ok());
+}
+
+TEST(DrawingFile, MetricScalesKeepTheFieldsFiveCharactersAndReadBack) {
+  EXPECT_EQ(ScaleField(5, kMetreMark), "   5m");
+  EXPECT_EQ(ScaleField(80, kCentimetreMark), "  80c");
+  EXPECT_EQ(ScaleField(999, kCentimetreMark), " 999c");
+  for (const char mark : {kMetreMark, kCentimetreMark}) {
+    const std::vector<uint8_t> image(kImageBytes, 0x5A);
+    const auto file = BuildDrawingFile(ConstImage(image.data(), kImageBytes), 12, mark, "PLAN");
+    std::vector<uint8_t> read(kImageBytes);
+    const ParsedDrawing parsed = ParseDrawingFile(file, Image(read.data(), kImageBytes));
+    ASSERT_TRUE(parsed.ok()) << mark;
+    EXPECT_EQ(parsed.scale.screen_width, 12);
+    EXPECT_EQ(parsed.scale.unit_mark, mark);
+  }
 }
 
 }  // namespace

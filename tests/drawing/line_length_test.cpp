@@ -8,7 +8,7 @@
 namespace kestrand {
 namespace {
 
-TEST(LineLengthText, ShowsFeetAndInchesOrInches) {
+TEST(LineLengthText, ShowsFeetAndInchesInchesMetresOrCentimetres) {
   struct Case {
     Unit unit;
     float dx, dy;
@@ -30,6 +30,22 @@ TEST(LineLengthText, ShowsFeetAndInchesOrInches) {
       // The same length on the other kind of scale, one after the other.
       {Unit::Inches, 24, 0, " 24\""},
       {Unit::Feet, 24, 0, " 2' 0\""},
+      // Metres to the centimetre (the logical unit), centimetres to the millimetre;
+      // trailing zeros and a leading zero dropped, halves to the even neighbour.
+      {Unit::Metres, 325, 0, " 3.25m"},
+      {Unit::Metres, 230, 0, " 2.3m"},
+      {Unit::Metres, 0, -200, " 2m"},
+      {Unit::Metres, 50, 0, " .5m"},
+      {Unit::Metres, 0, 0, " 0m"},
+      {Unit::Metres, 100, 100, " 1.41m"},
+      {Unit::Metres, 324.5f, 0, " 3.24m"},
+      {Unit::Metres, 325.5f, 0, " 3.26m"},
+      {Unit::Metres, 99900, 0, " 999m"},
+      {Unit::Centimetres, 325, 0, " 32.5cm"},
+      {Unit::Centimetres, 40, 0, " 4cm"},
+      {Unit::Centimetres, 3, 4, " .5cm"},
+      {Unit::Centimetres, 30, 30, " 4.2cm"},
+      {Unit::Metres, 325, 0, " 3.25m"},
   };
   for (const Case& c : cases) {
     Scale scale;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "support/fresh_drawing.h"
@@ -89,7 +90,7 @@ void ExpectHelpPage(const Cells& shown) {
 struct HelpBench : Bench {
   Cells seen;
   int visible_page_seen = -1;
-  bool help_page_drawn = false;
+  std::optional<Unit> help_page_drawn;
 
   HelpBench() {
     host.feed(pc.keyboard, {});
@@ -101,7 +102,7 @@ struct HelpBench : Bench {
   }
   void show_help(char key) {
     host.feed_more({uint8_t(key), 0});
-    ShowHelp(pc, help_page_drawn);
+    ShowHelp(pc, help_page_drawn, drawing.scale.unit);
   }
 };
 
@@ -136,7 +137,7 @@ TEST(Help, ConsumesTheKeyThatLeavesIt) {
   HelpBench b;
   b.pc.keyboard.push({'L', 0x26});
   b.pc.keyboard.push({'M', 0x32});
-  ShowHelp(b.pc, b.help_page_drawn);
+  ShowHelp(b.pc, b.help_page_drawn, b.drawing.scale.unit);
   EXPECT_EQ(b.pc.keyboard.read()->character, 'M');
   EXPECT_TRUE(b.pc.keyboard.buffer_empty());
 }
@@ -160,6 +161,19 @@ TEST(Help, PageIsComposedOnceAndAgainOnlyAfterTheGraphicsModeIsSet) {
   b.help_page_drawn = next.help_page_drawn;
   b.show_help('c');
   EXPECT_EQ(b.visible_page_seen, 1);
+  ExpectHelpPage(b.seen);
+}
+
+// A drawing of another unit loaded in the same editing (F4) gets its own page.
+TEST(Help, PageIsComposedAgainForADrawingOfAnotherUnit) {
+  HelpBench b;
+  b.show_help('a');
+  ExpectHelpPage(b.seen);
+  b.drawing.scale.unit = Unit::Metres;
+  b.show_help('b');
+  EXPECT_EQ(b.seen.characters[14].substr(5, 38), "Arrows = 1 m    Keypad 1...9 = 10 cm  ");
+  b.drawing.scale.unit = Unit::Feet;
+  b.show_help('c');
   ExpectHelpPage(b.seen);
 }
 

@@ -15,9 +15,7 @@ struct MoveRun : EditorRun {
   UndoRing undo;
 };
 
-// The editor on a fresh drawing, as RunEditor, keeping the undo ring too. A metric
-// drawing gets its steps here: a metre drawing moves in centimetres, a centimetre drawing
-// in millimetres.
+// The editor on a fresh drawing, as RunEditor, keeping the undo ring too.
 MoveRun RunMoves(const std::string& script, int16_t width = 16, Unit unit = Unit::Feet) {
   MoveRun result;
   const auto editor = [&](platform::Pc& pc) {
@@ -29,18 +27,6 @@ MoveRun RunMoves(const std::string& script, int16_t width = 16, Unit unit = Unit
     };
     try {
       StartDrawing(pc, drawing, width, unit);
-      if (unit == Unit::Metres || unit == Unit::Centimetres) {
-        Scale& scale = drawing.scale;
-        Pen& pen = drawing.pen;
-        ToggleMarkers(pc, pen);
-        scale.UnitStep = unit == Unit::Metres ? 100 : 10;
-        scale.FineStep = float(scale.UnitStep) / 10;
-        RestoreDrawingWindow(pc.graphics, scale);
-        CentreCursor(pen, scale);
-        pen.StartX = pen.LastCursorX = pen.CursorX;
-        pen.StartY = pen.LastCursorY = pen.CursorY;
-        ToggleMarkers(pc, pen);
-      }
       EditorSession session{pc, drawing, config, printer_used};
       EditorLoop(session);
     } catch (const platform::PowerOff&) {
@@ -67,7 +53,7 @@ TEST(TypedMove, MovesTheCursorByTheTypedLengthInEveryDrawing) {
     const char* entry;
     const char* key;
     float dx, dy;            // logical units
-    const char* read_out;    // in feet and inch drawings, where the read-out is known
+    const char* read_out;
   };
   constexpr float kDiagonal = 106.066017f;  // 150 / sqrt 2
   const Case cases[] = {
@@ -82,14 +68,14 @@ TEST(TypedMove, MovesTheCursorByTheTypedLengthInEveryDrawing) {
       {24, Unit::Inches, "10cm", "Down", 0, 3.937008f, " 3.937\""},
       {24, Unit::Inches, "1'", "End", -8.485281f, 8.485281f, " 12\""},
       {24, Unit::Inches, "2,5<-135", "Enter", -1.767767f, 1.767767f, " 2.5\""},
-      {5, Unit::Metres, "3.25", "Left", -325, 0, nullptr},
-      {5, Unit::Metres, "2.3m", "PgUp", 162.634560f, -162.634560f, nullptr},
-      {5, Unit::Metres, "12'6", "Down", 0, 381, nullptr},
-      {5, Unit::Metres, "40cm<60", "Enter", 20, -34.641016f, nullptr},
-      {80, Unit::Centimetres, "32.5cm", "Up", 0, -325, nullptr},
-      {80, Unit::Centimetres, "4", "Right", 40, 0, nullptr},
-      {80, Unit::Centimetres, "6\"", "Left", -152.4f, 0, nullptr},
-      {80, Unit::Centimetres, "250mm<180", "Enter", -250, 0, nullptr},
+      {5, Unit::Metres, "3.25", "Left", -325, 0, " 3.25m"},
+      {5, Unit::Metres, "2.3m", "PgUp", 162.634560f, -162.634560f, " 2.3m"},
+      {5, Unit::Metres, "12'6", "Down", 0, 381, " 3.81m"},
+      {5, Unit::Metres, "40cm<60", "Enter", 20, -34.641016f, " .4m"},
+      {80, Unit::Centimetres, "32.5cm", "Up", 0, -325, " 32.5cm"},
+      {80, Unit::Centimetres, "4", "Right", 40, 0, " 4cm"},
+      {80, Unit::Centimetres, "6\"", "Left", -152.4f, 0, " 15.2cm"},
+      {80, Unit::Centimetres, "250mm<180", "Enter", -250, 0, " 25cm"},
   };
   for (const Case& c : cases) {
     const MoveRun start = RunMoves("", c.width, c.unit);
@@ -100,9 +86,7 @@ TEST(TypedMove, MovesTheCursorByTheTypedLengthInEveryDrawing) {
     EXPECT_EQ(run.pen.StartX, start.pen.StartX) << what;
     EXPECT_EQ(run.pen.StartY, start.pen.StartY) << what;
     EXPECT_TRUE(run.doc.DrawingSaved) << what;
-    if (c.read_out) {
-      EXPECT_EQ(ReadOut(run.video()), std::string("Line Length =") + c.read_out) << what;
-    }
+    EXPECT_EQ(ReadOut(run.video()), std::string("Line Length =") + c.read_out) << what;
   }
 }
 

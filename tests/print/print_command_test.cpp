@@ -37,12 +37,13 @@ host::Options PrinterAt(PrinterDestination destination, const std::string& targe
 
 // The drawing plane as it stood while printing: as the run left it, with the caption
 // that printing writes on row 25 in green and wipes again afterwards.
-std::array<uint8_t, platform::kPlaneBytes> PlaneWithCaption(const platform::Video& left) {
+std::array<uint8_t, platform::kPlaneBytes> PlaneWithCaption(const platform::Video& left,
+                                                            const std::string& text = ScaleCaption(16, "'")) {
   platform::Video caption;
   caption.set_mode(platform::VideoMode::Ega640x350);
   platform::Console console(caption);
   console.set_colours(platform::colour::kGreen, platform::colour::kBlack);
-  console.print_at(25, 35, ScaleCaption(16, "'"));
+  console.print_at(25, 35, text);
   std::array<uint8_t, platform::kPlaneBytes> plane;
   for (int i = 0; i < platform::kPlaneBytes; ++i) plane[i] = left.plane(0, 1)[i] | caption.plane(0, 1)[i];
   return plane;
@@ -83,6 +84,18 @@ TEST(PrintCommand, SendsTheScreenWithItsCaptionInTheQualityAsked) {
     EXPECT_THAT(row, HasSubstr("Line Length ="));
     EXPECT_TRUE(run.tones.empty());
   }
+}
+
+TEST(PrintCommand, AMetricDrawingPrintsItsMetricCaptionInTheSamePlace) {
+  TempFolder drive;
+  host::Options options = PrinterAt(PrinterDestination::RawFile, (drive / "job.prn").string());
+  options.metric_units = true;
+  const std::string drawing = "key N\ntype 5\nkey Enter\nkey M\nkey Space\nwait 100\nkey M\nkey Right\nkey L\n";
+  const auto run = RunOnDrive(drive, drawing + "key F10\nkey P\n", {}, options);
+  ASSERT_EQ(run.exit_code, 0) << run.message;
+  EXPECT_TRUE(drive.read("job.prn") ==
+              Dump(PlaneWithCaption(run.pc->video, "1 cm =  0.19m (1:19)"), DefaultPrinterCodes(),
+                   PrintQuality::Presentation));
 }
 
 TEST(PrintCommand, AsksTheQualityUntilDOrPAndShowsTheProgress) {

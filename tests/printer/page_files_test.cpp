@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <regex>
 
 #include "host/pages/page_raster.h"
 #include "host/pages/page_writers.h"
 #include "host/printer/make_printer.h"
+#include "pdf_images.h"
 #include "png_page.h"
 #include "printer_fixtures.h"
 
@@ -55,38 +54,6 @@ TEST(PageFiles, APdfHasOneLetterSizedPagePerSheet) {
       << "8.5 x 11 inches in points";
 }
 
-// Each image of a PDF: its dictionary and its stream inflated.
-struct PdfImage {
-  std::string dictionary;
-  std::string samples;
-};
-
-std::vector<PdfImage> Images(const std::string& pdf) {
-  std::vector<PdfImage> images;
-  const std::regex image(R"(<<([^>]*/Subtype\s*/Image[^>]*)>>\s*stream\r?\n)");
-  for (auto found = std::sregex_iterator(pdf.begin(), pdf.end(), image); found != std::sregex_iterator(); ++found) {
-    PdfImage one{(*found)[1].str(), {}};
-    std::smatch length;
-    if (!std::regex_search(one.dictionary, length, std::regex(R"(/Length\s+(\d+))"))) continue;
-    const std::string packed = pdf.substr(size_t(found->position() + found->length()), std::stoul(length[1].str()));
-    z_stream zip{};
-    inflateInit(&zip);
-    zip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    zip.avail_in = uInt(packed.size());
-    char chunk[65536];
-    int status = Z_OK;
-    while (status == Z_OK) {
-      zip.next_out = reinterpret_cast<Bytef*>(chunk);
-      zip.avail_out = sizeof chunk;
-      status = inflate(&zip, Z_NO_FLUSH);
-      one.samples.append(chunk, sizeof chunk - zip.avail_out);
-    }
-    inflateEnd(&zip);
-    images.push_back(std::move(one));
-  }
-  return images;
-}
-
 TEST(PageFiles, APdfPageIsOneGreyImageOfThePageInkAtThePdfResolution) {
   ScratchFolder folder;
   PrinterOptions options;
@@ -94,7 +61,7 @@ TEST(PageFiles, APdfPageIsOneGreyImageOfThePageInkAtThePdfResolution) {
   options.target = folder / "plan.pdf";
   const std::vector<uint8_t> job = TwoPages();
   ASSERT_EQ(Print(options, job), PrintOutcome::Done);
-  const std::vector<PdfImage> images = Images(ReadFile(folder / "plan.pdf"));
+  const std::vector<testing::PdfImage> images = testing::Images(ReadFile(folder / "plan.pdf"));
   ASSERT_EQ(images.size(), 2u) << "one image a page, and no mask beside it";
   const std::vector<PrintedPage> pages = testing::Interpret(PrinterModel::Pin24, job);
   ASSERT_EQ(pages.size(), 2u);

@@ -2,8 +2,11 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "host/pages/page_writers.h"
 #include "host/printer/make_printer.h"
+#include "pdf_images.h"
 #include "png_page.h"
 #include "print/scale_caption.h"
 #include "printer_fixtures.h"
@@ -153,6 +156,33 @@ TEST(TrueScale, AWallTenFeetLongAtOneInchTo156FeetMeasures64InchesOnA24PinPrinte
     EXPECT_NEAR(double(page.width) / kDpi, c.width, 0.01);
     EXPECT_NEAR(double(page.height) / kDpi, c.length, 0.01);
   }
+}
+
+// A wall 2 m long on a drawing 5 m wide is 2/5 of the printed screen's width on the paper,
+// and a ruler on the PDF finds the caption's 1:19.
+TEST(TrueScale, AMetricWallMeasuresItsShareOfThePrintedWidthAndTheCaptionsRatioInThePdf) {
+  kestrand::testing::TempFolder drive;
+  Options options;
+  options.metric_units = true;
+  options.printer.destination = PrinterDestination::Pdf;
+  options.printer.target = (drive / "page.pdf").string();
+  options.printer.model = PrinterModel::Pin24;
+  EXPECT_EQ(ScaleCaptionOf(5, Unit::Metres), "1 cm =  0.19m (1:19)");
+  const std::string script = "key N\ntype 5\nkey Enter\nkey M\nkey Space\nwait 100\n"
+                             "key Left\nkey M\nkey Right\nkey Right\nkey L\nkey F10\nkey P\n";
+  const auto run = kestrand::testing::RunOnDrive(drive, script, {}, options);
+  ASSERT_EQ(run.exit_code, 0) << run.message;
+  const std::vector<testing::PdfImage> images = testing::Images(testing::ReadFile(drive / "page.pdf"));
+  ASSERT_EQ(images.size(), 1u);
+  // The PDF's one image is the Letter page at its resolution.
+  testing::PngPage page;
+  page.width = int(8.5 * kPdfDpi), page.height = 11 * kPdfDpi;
+  page.grey.assign(images.front().samples.begin(), images.front().samples.end());
+  ASSERT_EQ(page.grey.size(), size_t(page.width) * size_t(page.height));
+  const double screen_width = 80 * 23 / 180.0;  // inches down the paper: 80 passes
+  const double wall = LongestLineDown(page, kPdfDpi, 8.0);
+  EXPECT_NEAR(wall, 2.0 / 5.0 * screen_width, 2.0 / 180);  // two dots
+  EXPECT_EQ(std::lround(200 / (wall * 2.54)), 19);
 }
 
 TEST(TrueScale, ThePaperIsTheSystemsUnlessGiven) {

@@ -28,10 +28,12 @@ struct MenuScreenBench : ScreensBench {
   }
   ~MenuScreenBench() { fs::remove_all(root); }
 
+  bool metric_offered = false;
+
   // Runs the opening menu; a script used up before it returns counts as running out.
   bool run() {
     try {
-      return OpeningMenu(pc, drawing, config, {printer_used, "C:\\WORK"});
+      return OpeningMenu(pc, drawing, config, {printer_used, "C:\\WORK"}, metric_offered);
     } catch (const platform::PowerOff&) {
       ran_out = true;
       return false;
@@ -49,6 +51,15 @@ TEST(OpeningMenu, ShowsItsScreenAndIgnoresEsc) {
   EXPECT_EQ(b.pc.video.mode(), platform::VideoMode::Text80x25);
   ExpectScreen(first, kOpeningScreen);
   ExpectScreen(after_esc, kOpeningScreen);
+}
+
+// The page's setting changes while the menu waits; the next New Drawing follows it.
+TEST(OpeningMenu, NewDrawingOffersTheUnitsOfTheSettingAsItOpens) {
+  MenuScreenBench b;
+  b.host.then(20, [&b] { b.metric_offered = true; });
+  b.type("n5\rm ");
+  EXPECT_TRUE(b.run());
+  EXPECT_EQ(b.drawing.scale.unit, Unit::Metres);
 }
 
 TEST(OpeningMenu, LoadLeftWithEscAndSetUpBringTheWholeScreenBackWithNewDrawingHighlighted) {

@@ -92,9 +92,11 @@ TEST(MenuSelect, AFirstLetterChoosesAtOnceInEitherCase) {
       {kItems, "l", "Load Drawing"},
       {kItems, "Q", "QUIT"},
       {kItems, "s", "Set Up"},
-      // The lower index wins; a lower-case first letter cannot be typed; others are ignored.
+      // The lower index wins; a lower-case first letter answers to its letter ("cm" to C);
+      // others are ignored.
       {{"Alpha", "Also", "beta"}, "a", "Alpha"},
-      {{"Alpha", "Also", "beta"}, "b\r", "Alpha"},
+      {{"Alpha", "Also", "beta"}, "b", "beta"},
+      {{"Alpha", "Also", "beta"}, "x\r", "Alpha"},
       {kItems, "x\r", "New Drawing"},
   };
   for (const Case& c : cases) {

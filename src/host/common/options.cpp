@@ -48,6 +48,13 @@ bool ParseCpu(const std::string& text, Options& options, std::string& error) {
   return error.empty();
 }
 
+bool ParseUnits(const std::string& text, Options& options, std::string& error) {
+  if (text == "metric") options.metric_units = true;
+  else if (text == "imperial") options.metric_units = false;
+  else error = "--units must be metric or imperial, not " + base::Quoted(text);
+  return error.empty();
+}
+
 bool ParseAdapter(const std::string& text, Options& options, std::string& error) {
   if (text == "ega") options.hardware.adapter = platform::AdapterClass::Ega;
   else if (text == "cga") options.hardware.adapter = platform::AdapterClass::Cga;
@@ -186,6 +193,15 @@ bool PlaceFirstDrawing(Options& options, std::string& error) {
   return true;
 }
 
+// The options that take no value and switch one thing on.
+struct Flag {
+  std::string_view name;
+  bool Options::*set;
+};
+constexpr Flag kFlags[] = {{"--headless", &Options::headless}, {"--help", &Options::help},
+                           {"-h", &Options::help},             {"--version", &Options::version},
+                           {"--desktop", &Options::desktop},   {"--print", &Options::print}};
+
 }  // namespace
 
 bool WithoutScreen(const Options& options) {
@@ -207,24 +223,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options_ended = true;
       continue;
     }
-    if (arg == "--headless") {
-      options.headless = true;
-      continue;
-    }
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-      continue;
-    }
-    if (arg == "--version") {
-      options.version = true;
-      continue;
-    }
-    if (arg == "--desktop") {
-      options.desktop = true;
-      continue;
-    }
-    if (arg == "--print") {
-      options.print = true;
+    const auto* flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return f.name == arg; });
+    if (flag != std::end(kFlags)) {
+      options.*flag->set = true;
       continue;
     }
     if (arg == "--thumbnail") {
@@ -239,7 +240,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     const std::string_view name = arg.substr(0, arg.find('='));
     const auto* file = std::find_if(std::begin(kFileOptions), std::end(kFileOptions),
                                     [&](const FileOption& option) { return option.name == name; });
-    if (file == std::end(kFileOptions) && name != "--drive" && name != "--cpu" && name != "--adapter" &&
+    if (file == std::end(kFileOptions) && name != "--drive" && name != "--cpu" && name != "--adapter" && name != "--units" &&
         !IsPrinterOption(name) && !IsExportOption(name)) {
       error = "unknown option " + base::Quoted(arg);
       return std::nullopt;
@@ -255,6 +256,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (name == "--drive") ok = ParseDrive(value, options, error);
     else if (name == "--cpu") ok = ParseCpu(value, options, error);
     else if (name == "--adapter") ok = ParseAdapter(value, options, error);
+    else if (name == "--units") ok = ParseUnits(value, options, error);
     else if (IsPrinterOption(name)) ok = ParsePrinterOption(name, value, options.printer, error);
     else if (IsExportOption(name)) ok = ParseExportOption(name, value, options, error);
     else if (!(options.*file->member).empty()) {
@@ -295,6 +297,9 @@ std::string UsageText() {
          "  --adapter ega|cga|mono\n"
          "                      display adapter of the emulated PC (default ega)\n" +
          std::string(kPrinterUsage) +
+         "  --units metric|imperial\n"
+         "                      whether New Drawing offers metres and centimetres beside feet and\n"
+         "                      inches (default imperial; with --desktop, the system's setting)\n"
          "  --desktop           started from the desktop: drive C is the Kestrand folder in the\n"
          "                      documents folder unless --drive C= is given\n"
          "  --export-type png|pdf\n"

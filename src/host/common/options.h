@@ -20,6 +20,8 @@ struct Options {
   bool version = false;
   // Started from the desktop entry: drive C defaults to the documents folder.
   bool desktop = false;
+  // --units: whether New Drawing offers metric units; unset, see MetricOffered.
+  std::optional<bool> metric_units;
   std::vector<std::string> drawings;
   // The drawing to start on, in a window or headless.
   std::optional<DrawingPlace> first_drawing;

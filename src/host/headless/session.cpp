@@ -5,6 +5,7 @@
 #include "app/first_drawing.h"
 #include "host/common/drives.h"
 #include "host/common/end_signals.h"
+#include "host/common/measurement.h"
 #include "host/common/outputs.h"
 #include "base/quoted.h"
 #include "host/common/png_writer.h"
@@ -78,6 +79,7 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
       program(*run.pc);
     } else {
       Kestrand kestrand(*run.pc);
+      kestrand.offer_metric(MetricOffered(options));
       if (const auto& first = options.first_drawing) {
         OpenFirstDrawing(kestrand, run.pc->dos, first->folder, first->name, std::cerr);
       }

@@ -8,6 +8,7 @@
 #include "app/kestrand.h"
 #include "host/common/drives.h"
 #include "host/common/end_signals.h"
+#include "host/common/measurement.h"
 #include "host/common/outputs.h"
 #include "host/common/trash.h"
 #include "host/printer/make_printer.h"
@@ -57,6 +58,7 @@ int RunWindow(const Options& options) {
   }
   SpeakerAudio audio;
   Kestrand program(pc);
+  program.offer_metric(MetricOffered(options));
   if (const auto& first = options.first_drawing) OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
   host.attach(pc, program, *display, audio);
   try {

@@ -34,6 +34,11 @@ EM_ASYNC_JS(int, kestrand_page_print,
 
 EM_JS(void, kestrand_page_ended, (), { Module.kestrand.programEnded(); });
 
+EM_JS(void, kestrand_page_reading, (int kind, int room), { Module.kestrand.reading(kind, room); });
+
+EM_JS(void, kestrand_page_title, (const char* title, int named),
+      { Module.kestrand.title(UTF8ToString(title), named !== 0); });
+
 // Fills the event's fields: kind, modifiers, character, button, x and y times 256,
 // then the code into code_out; 0 when the queue is empty.
 EM_JS(int, kestrand_page_take_event, (int32_t* fields, char* code_out, int code_size), {
@@ -72,6 +77,15 @@ bool PageOfferPrint(const int32_t* runs, const int32_t* page_runs, size_t pages)
 }
 
 void PageProgramEnded() { kestrand_page_ended(); }
+
+// The kinds are numbered as page.js reads them.
+void PageReading(const platform::KeyReading& reading) {
+  using Kind = platform::KeyReading::Kind;
+  const int kind = reading.kind == Kind::TextField ? 1 : reading.kind == Kind::EditorCommand ? 2 : 0;
+  kestrand_page_reading(kind, reading.room);
+}
+
+void PageTitle(const std::string& title, bool named) { kestrand_page_title(title.c_str(), named ? 1 : 0); }
 
 std::optional<PageEvent> TakePageEvent() {
   int32_t fields[6] = {};

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/frame.h"
+#include "platform/keyboard.h"
 
 namespace kestrand::host {
 
@@ -26,6 +28,11 @@ bool PageSyncDrive();
 // runs holds five numbers for each dot run (x, y, pitch, count, diameter); page_runs the
 // number of runs on each page.
 bool PageOfferPrint(const int32_t* runs, const int32_t* page_runs, size_t pages);
+// What the program reads keys for now (a paste goes only into a text field, and only as
+// far as its room; the page's command buttons only to the editor's next command).
+void PageReading(const platform::KeyReading& reading);
+// The tab's title, and whether F2 can save the drawing under its name.
+void PageTitle(const std::string& title, bool named);
 // The program has ended by itself.
 void PageProgramEnded();
 

@@ -5,7 +5,7 @@
 kestrand_layer(kestrand_host_printer host/printer LINKS kestrand_platform
   ONLY escp_interpreter.cpp page_printer.cpp)
 kestrand_layer(kestrand_host_common host/common LINKS kestrand_host_printer
-  ONLY key_names.cpp pointer_overlay.cpp shown_picture.cpp)
+  ONLY key_names.cpp pointer_overlay.cpp shown_picture.cpp window_title.cpp)
 # The page speaks the window's key vocabulary, so it takes the window's key map (which
 # needs SDL's key names only, from the toolchain's own headers) rather than a copy of it.
 kestrand_layer(kestrand_host_web host/web ${CMAKE_SOURCE_DIR}/src/host/sdl/key_map.cpp

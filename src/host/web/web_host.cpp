@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/common/poll_timing.h"
+#include "host/common/window_title.h"
 #include "host/sdl/key_map.h"
 #include "host/web/page_bridge.h"
 #include "host/web/page_keys.h"
@@ -59,6 +60,7 @@ void WebHost::poll(platform::PollKind kind) {
   bool events = deliver(now);
   paint_if_due(now);
   if (!events && ++idle_polls_ >= kBusyPolls) {
+    tell_page();
     PageWait(wait_ms(now, LongestSleepUs(kind)));
     now = clock_us_ = last_yield_us_ = now_us();
     events = deliver(now);
@@ -121,7 +123,7 @@ void WebHost::key_down(const PageEvent& event) {
   // Option is the character while the program reads text, else Alt for the key's place.
   const bool option = (event.modifiers & page_modifier::kOption) != 0;
   const bool makes_character =
-      (event.modifiers & page_modifier::kAltGraph) != 0 || (option && pc_->keyboard.reading_text());
+      (event.modifiers & page_modifier::kAltGraph) != 0 || (option && pc_->keyboard.reading().kind == platform::KeyReading::Kind::TextField);
   const char letter = option && !makes_character                       ? 0
                       : event.character >= 'A' && event.character <= 'Z' ? char(event.character - 'A' + 'a')
                       : event.character < 0x80                          ? char(event.character)
@@ -135,6 +137,20 @@ void WebHost::key_down(const PageEvent& event) {
     std::string text;
     AppendUtf8(text, event.character);
     for (const platform::KeyStroke& stroke : MapText(text)) pc_->keyboard.push(stroke);
+  }
+}
+
+// Only while the program waits, so a burst of keys costs nothing here.
+void WebHost::tell_page() {
+  const platform::KeyReading reading = pc_->keyboard.reading();
+  if (told_reading_ != reading) {
+    PageReading(reading);
+    told_reading_ = reading;
+  }
+  const std::string title = WindowTitle(program_->drawing_name(), program_->unsaved_changes());
+  if (title != told_title_) {
+    PageTitle(title, program_->drawing_named());
+    told_title_ = title;
   }
 }
 

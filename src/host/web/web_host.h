@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "host/common/shown_picture.h"
+#include "app/kestrand.h"
 #include "host/web/page_events.h"
 #include "platform/frame.h"
 #include "platform/host.h"
@@ -17,7 +19,10 @@ namespace kestrand::host {
 class WebHost final : public platform::Host {
  public:
   WebHost();
-  void attach(platform::Pc& pc) { pc_ = &pc; }
+  void attach(platform::Pc& pc, const ProgramStatus& program) {
+    pc_ = &pc;
+    program_ = &program;
+  }
 
   void poll(platform::PollKind kind) override;
   uint64_t now_us() const override;
@@ -30,9 +35,14 @@ class WebHost final : public platform::Host {
   bool press_is_fresh(uint64_t now) const;
   void paint_if_due(uint64_t now);
   int wait_ms(uint64_t now, uint64_t longest_us) const;
+  void tell_page();
 
   double start_ms_;
   platform::Pc* pc_ = nullptr;
+  const ProgramStatus* program_ = nullptr;
+  // What the page was last told of the program, so it hears only of changes.
+  std::optional<platform::KeyReading> told_reading_;
+  std::string told_title_;
   std::unique_ptr<platform::Frame> frame_;
   std::optional<ShownPicture> shown_;  // what the last frame showed
   uint64_t last_paint_us_ = 0;

@@ -19,13 +19,21 @@ namespace {
 constexpr char kDriveFolder[] = "/kestrand/C";
 
 kestrand::platform::Pc* running_pc = nullptr;
-kestrand::ProgramStatus* running_program = nullptr;
+kestrand::Kestrand* running_program = nullptr;
+// The page's units setting, which it may give before the program runs.
+bool metric_offered = false;
 std::string row_text;
 }  // namespace
 
 // Whether closing the tab now would lose changes, for the browser's question before it goes.
 extern "C" EMSCRIPTEN_KEEPALIVE int kestrand_unsaved_changes() {
   return running_program && running_program->unsaved_changes() ? 1 : 0;
+}
+
+// The page's setting "Units": whether the next New Drawing offers metric units.
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrand_offer_metric(int metric) {
+  metric_offered = metric != 0;
+  if (running_program) running_program->offer_metric(metric_offered);
 }
 
 // Row 0-24 of the screen as UTF-8, for the page's tests and benchmark to see what the
@@ -53,7 +61,8 @@ int main() {
   host::PageMountDrive(kDriveFolder);
   pc.dos.map_drive('C', kDriveFolder);
   Kestrand program(pc);
-  web_host.attach(pc);
+  program.offer_metric(metric_offered);
+  web_host.attach(pc, program);
   running_pc = &pc;
   running_program = &program;
   // The page never powers the PC off: the program ends only by its own QUIT.

@@ -11,6 +11,7 @@
   const where = document.getElementById("where");
   const say = (text) => { message.textContent = text; };
   const drive = new KestrandDrive(say);
+  const units = new KestrandUnits(document.getElementById("units"), () => canvas.focus());
   let colours = null;
   let audio = null;
   let module = null;
@@ -115,9 +116,11 @@
     },
     async mountDrive(folder, fs, idbfs) {
       const kept = await drive.mount(folder, fs, idbfs);
-      where.textContent = kept
-        ? `Drawings are kept in this browser's storage for ${location.origin} (drive C).`
-        : "This browser refuses the page storage: nothing saved now will be kept, and saves fail as on a full disk.";
+      where.textContent = !kept
+        ? "This browser refuses the page storage: nothing saved now will be kept, and saves fail as on a full disk."
+        : privateWindow()
+          ? "This is a private window: drawings in drive C last only as long as the window stays open (Download keeps a copy)."
+          : `Drawings are kept in this browser's storage for ${location.origin} (drive C); in a private window only until it closes.`;
       return kept;
     },
     driveChanged() { return drive.pending(); },
@@ -137,9 +140,28 @@
     programEnded() {
       ended = true;
       module = null;
+      units.attach(null);
       say("Kestrand has ended. Reload the page to start it again.");
     },
+    // What the program reads keys for: 0 nothing the page offers, 1 a text field with
+    // `room` characters left, 2 the editor's next command.
+    reading(kind, room) {
+      reading = { field: kind === 1, room: kind === 1 ? room : 0, command: kind === 2 };
+      window.dispatchEvent(new CustomEvent("kestrand-reading", { detail: { ...reading, named } }));
+    },
+    title(text, drawingNamed) {
+      document.title = text;
+      named = drawingNamed;
+      window.dispatchEvent(new CustomEvent("kestrand-reading", { detail: { ...reading, named } }));
+    },
   };
+  let reading = { field: false, room: 0, command: false };
+  let named = false;
+
+  // Browsers hide a private window; one that has no service workers in a secure context
+  // (as Firefox's private windows have none) gives itself away. Elsewhere the line says
+  // what a private window would do.
+  const privateWindow = () => window.isSecureContext && !("serviceWorker" in navigator);
 
   function queue(kind, code, modifiers, character, button, x, y) {
     events.push(kind, code, modifiers, character, button, x, y);
@@ -165,10 +187,19 @@
 
   // Keys go to the program, the browser's own (F1, F3, F5, F10, Alt menus, Backspace,
   // Tab) included, unless the user is in one of the page's own controls.
-  const inControls = (event) => event.target instanceof Element && event.target.closest("#controls, dialog");
+  const inControls = (event) => event.target instanceof Element && event.target.closest("#controls, #keybar, dialog");
   const onPage = (event) => event.target === window || event.target === document.body || event.target === canvas;
   function key(kind, event) {
     if (!onPage(event) && inControls(event)) return;
+    // An input method's keys belong to its text, which the system keyboard's field takes.
+    if (event.isComposing || event.keyCode === 229) return;
+    // The browser's own paste shortcuts are let through, for the paste event below.
+    if (isPasteKey(event)) return;
+    if (kind === 1 && event.ctrlKey && event.code === "F6") {
+      event.preventDefault();
+      leaveCanvas(event.shiftKey);
+      return;
+    }
     event.preventDefault();
     event.stopPropagation();
     const code = event.code;
@@ -178,6 +209,14 @@
     const first = name.codePointAt(0);
     const single = name.length === (first > 0xffff ? 2 : 1) ? first : 0;
     queue(kind, code, modifiers(event, code, single >= 0x20 && single !== 0x7f), single, 0, 0, 0);
+  }
+  const isPasteKey = (event) => (event.ctrlKey || event.metaKey) && !event.altKey && event.code === "KeyV";
+  // Ctrl+F6 (a key the program does not use) leaves the canvas for the page's controls.
+  function leaveCanvas(backwards) {
+    const controls = [...document.querySelectorAll("#controls button:not([disabled]), #controls select, #keybar button")]
+      .filter((control) => control.offsetParent !== null);
+    const next = backwards ? controls[controls.length - 1] : controls[0];
+    if (next) next.focus();
   }
   window.addEventListener("keydown", (event) => { if (!audio) startAudio(); key(1, event); }, true);
   window.addEventListener("keyup", (event) => key(2, event), true);
@@ -193,6 +232,37 @@
     const { x, y } = pictureAt(event);
     queue(kind, "", 0, 0, event.button, x, y);
   };
+
+  // Text pasted while the program reads a text field goes in as typed keys, as far as the
+  // field has room; at any other time it is refused, so pasted text never runs as commands.
+  document.addEventListener("paste", (event) => {
+    if (inControls(event)) return;
+    event.preventDefault();
+    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+    if (!reading.field) {
+      say("A paste goes only into a text field (a label, a file name, a width): nothing was typed.");
+      return;
+    }
+    const characters = [...text.replace(/[\r\n\t]+/g, " ")].filter((c) => c >= " ").slice(0, reading.room);
+    reading.room -= characters.length;
+    for (const character of characters) typeCharacter(character);
+  }, true);
+  // One pasted character as a key without a place of its own, through the same mapping
+  // as a physical key.
+  function typeCharacter(character) {
+    const event = pressedKey("", character);
+    key(1, event);
+    key(2, event);
+  }
+  // A key event of the page's own (the key bar, the system keyboard's text) as the key
+  // listener reads one from the browser.
+  function pressedKey(code, name, { shiftKey = false, altKey = false, numLock: numLockOn = null } = {}) {
+    return {
+      code, key: name, shiftKey, altKey, ctrlKey: false, metaKey: false, repeat: false, target: canvas,
+      getModifierState: (which) => (which === "NumLock" ? (numLockOn === null ? Boolean(numLock) : numLockOn) : false),
+      preventDefault() {}, stopPropagation() {},
+    };
+  }
   canvas.addEventListener("mousemove", (event) => mouse(3, event));
   canvas.addEventListener("mousedown", (event) => {
     startAudio();
@@ -231,6 +301,7 @@
   const chooser = document.getElementById("open-file");
   document.getElementById("open").addEventListener("click", () => chooser.click());
   chooser.addEventListener("change", () => { openFiles([...chooser.files]); chooser.value = ""; canvas.focus(); });
+  chooser.addEventListener("cancel", () => canvas.focus());
   document.addEventListener("dragover", (event) => event.preventDefault());
   document.addEventListener("drop", (event) => {
     event.preventDefault();
@@ -243,7 +314,8 @@
   document.getElementById("download").addEventListener("click", () => {
     entries.replaceChildren();
     const names = drive.folder ? drive.drawings() : [];
-    if (!names.length) entries.textContent = "No drawings yet.";
+    if (!module) entries.textContent = "Kestrand is still starting: drive C is not open yet.";
+    else if (!names.length) entries.textContent = "No drawings yet.";
     for (const name of names) {
       const item = document.createElement("li");
       const button = document.createElement("button");
@@ -272,9 +344,20 @@
   canvas.focus();
   // What the tests and the benchmark read: a screen row (1-25) as the program wrote it.
   const screenRow = (row) => (module ? module.UTF8ToString(module._kestrand_screen_row(row - 1)) : "");
-  window.kestrandPage = { kestrand, drive, screenRow };
+  // The page's own inputs (touch, the key bar, the system keyboard) come in through the
+  // same doors as the browser's mouse and keys.
+  const input = {
+    key, pressedKey,
+    mouse: (kind, button, clientX, clientY) => mouse(kind, { button, clientX, clientY }),
+    startAudio,
+  };
+  window.kestrandPage = { kestrand, drive, screenRow, input };
   const start = () => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) })
-    .then((instance) => { if (!ended) module = instance; })
+    .then((instance) => {
+      if (ended) return;
+      module = instance;
+      units.attach(instance);
+    })
     .catch((error) => say(`Kestrand could not start: ${error}`));
   // One tab at a time: each keeps a copy of drive C, and a second one's syncs would take
   // away what the first had saved. The lock goes with the tab, so a reload gets it back.
