@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -44,6 +46,18 @@ TEST(Refusals, AnExportOverAnythingButARegularFileIsRefusedAndLeavesItAsItWas) {
   EXPECT_EQ(print.status, 1);
   EXPECT_THAT(print.output, HasSubstr("there is no folder \"gone\""));
   EXPECT_THAT(print.output, Not(HasSubstr("is the printer there")));
+}
+
+// As root (as CI runs) an export over a device would have replaced /dev/null itself.
+TEST(Refusals, AnExportOverADeviceIsRefusedAndTheDeviceStays) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+  TempFolder folder;
+  WriteSampleFolder(folder);
+  ASSERT_EQ(::mknod((folder / "null.pdf").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+  const Outcome outcome = Kestrand(folder, "--export-filename null.pdf PLAN.KTR");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("\"null.pdf\" is not a regular file"));
+  EXPECT_EQ(fs::symlink_status(folder / "null.pdf").type(), fs::file_type::character);
 }
 
 TEST(Refusals, TwoDrawingsBoundForOneFileStopTheBatchBeforeAnythingIsWritten) {
