@@ -127,10 +127,8 @@ bool ParseThumbnail(int& at, int argc, char** argv, Options& options, std::strin
 
 // The folder a print file would go to, when it does not exist; empty otherwise.
 std::string MissingFolder(const PrinterOptions& printer) {
-  const bool file = printer.destination == PrinterDestination::Pdf || printer.destination == PrinterDestination::Png ||
-                    printer.destination == PrinterDestination::RawFile;
   const std::filesystem::path folder = std::filesystem::path(printer.target).parent_path();
-  if (!file || folder.empty() || std::filesystem::is_directory(folder)) return {};
+  if (!PrintsToAFile(printer.destination) || folder.empty() || std::filesystem::is_directory(folder)) return {};
   return folder.string();
 }
 

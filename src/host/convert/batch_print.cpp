@@ -12,11 +12,6 @@ namespace kestrand::host {
 
 namespace {
 
-bool ToAFile(PrinterDestination destination) {
-  return destination == PrinterDestination::Pdf || destination == PrinterDestination::Png ||
-         destination == PrinterDestination::RawFile || destination == PrinterDestination::NumberedPdf;
-}
-
 std::string PrintOne(const std::string& drawing, const Options& options) {
   std::string error;
   const auto place = PlaceDrawing(drawing, std::nullopt, error);
@@ -30,7 +25,7 @@ std::string PrintOne(const std::string& drawing, const Options& options) {
   try {
     if (!PrintDrawingFile(pc, place->name)) {
       // A print file's own failure has been told on the line before, in the system's words.
-      return ToAFile(options.printer.destination) ? "could not be printed" : "could not be printed (is the printer there?)";
+      return PrintsToAFile(options.printer.destination) ? "could not be printed" : "could not be printed (is the printer there?)";
     }
   } catch (const platform::PowerOff&) {
     return "stopped the program, which waited for a key";
