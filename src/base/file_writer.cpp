@@ -223,6 +223,19 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : ".";
 }
 
+std::optional<std::string> CreateFirstFreeAt(int folder, const std::function<std::string(int)>& name_of, int last,
+                                           const FileWriter& write, WriteResult& result) {
+  for (int number = 1; number <= last; ++number) {
+    std::string name = name_of(number);
+    result = WriteFileAt(folder, name, write, WriteWay::kCreateNew);
+    if (result.ok()) return name;
+    if (!result.taken()) return std::nullopt;
+  }
+  // Every name taken: nothing failed as such.
+  result = {};
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool WriteResult::taken() const {
@@ -290,17 +303,6 @@ WriteResult WriteFile(const std::filesystem::path& target, const FileWriter& wri
   return result;
 }
 
-std::optional<std::string> CreateFirstFree(int folder, const std::function<std::string(int)>& name_of, int last,
-                                           const FileWriter& write, WriteResult& result) {
-  for (int number = 1; number <= last; ++number) {
-    std::string name = name_of(number);
-    result = WriteFileAt(folder, name, write, WriteWay::kCreateNew);
-    if (result.ok()) return name;
-    if (!result.taken()) return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 std::optional<std::filesystem::path> CreateFirstFree(const std::filesystem::path& folder,
                                                      const std::function<std::string(int)>& name_of, int last,
                                                      const FileWriter& write, WriteResult& result) {
@@ -309,7 +311,7 @@ std::optional<std::filesystem::path> CreateFirstFree(const std::filesystem::path
     result = Failed(WriteStep::kCreate, errno);
     return std::nullopt;
   }
-  const auto name = CreateFirstFree(fd, name_of, last, write, result);
+  const auto name = CreateFirstFreeAt(fd, name_of, last, write, result);
   ::close(fd);
   if (!name) return std::nullopt;
   return folder / *name;

@@ -54,9 +54,8 @@ WriteResult WriteFile(const std::filesystem::path& target, const FileWriter& wri
                       WriteWay way = WriteWay::kReplace);
 
 // Created new under the first of name_of(1) ... name_of(last) that nothing has, a name
-// taken meanwhile moving to the next; that name, or nothing with `result` saying why.
-std::optional<std::string> CreateFirstFree(int folder, const std::function<std::string(int)>& name_of,
-                                           int last, const FileWriter& write, WriteResult& result);
+// taken meanwhile moving to the next; that name, or nothing with `result` saying why (ok
+// when every name was taken).
 std::optional<std::filesystem::path> CreateFirstFree(const std::filesystem::path& folder,
                                                      const std::function<std::string(int)>& name_of, int last,
                                                      const FileWriter& write, WriteResult& result);
