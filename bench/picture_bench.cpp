@@ -46,7 +46,7 @@ void BM_BusyScreenshot(benchmark::State& state) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("kestrand-bench-" + std::to_string(getpid()) + ".png");
   TimeAgainst(state, MemcpyNs(kFrameBytes), [&] {
-    if (!host::WriteScreenshot(s.video, file)) state.SkipWithError("cannot write the screenshot");
+    if (!host::WriteScreenshot(s.video, file).ok()) state.SkipWithError("cannot write the screenshot");
   });
   std::filesystem::remove(file);
 }

@@ -73,7 +73,7 @@ std::optional<std::string> IntoStateFolder(const Scale& scale, const RescueImage
   const platform::HostFd handle(::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!handle.valid()) return std::nullopt;
   const auto name = FirstFreeName(image, scale, [&](const std::string& name, const std::vector<uint8_t>& file) {
-    return platform::dos_host::WriteWhole(handle.get(), name, file, std::nullopt, true);
+    return platform::dos_host::WriteWhole(handle.get(), name, file, true);
   });
   if (!name) return std::nullopt;
   return (*folder / *name).string();

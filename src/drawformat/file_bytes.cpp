@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "drawformat/file_layout.h"
-
 namespace kestrand::drawformat {
 
 namespace {
@@ -11,8 +9,8 @@ namespace {
 using platform::DosError;
 using platform::DosResult;
 
-constexpr size_t kHeadLimit = kHeaderBytes + INT16_MAX;
-constexpr size_t kReadLimit = kHeadLimit + kTrailerBytes;
+constexpr size_t kHeadLimit = kReadHeadBytes;
+constexpr size_t kReadLimit = kHeadLimit + kReadTailBytes;
 
 DosError ReadAt(platform::Dos& dos, int handle, uint32_t offset, uint8_t* into, size_t count) {
   const auto seek = dos.seek(handle, static_cast<int32_t>(offset), platform::SeekFrom::Start);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "base/file_writer.h"
 #include "platform/dos.h"
 #include "platform/dos_host.h"
 
@@ -52,7 +53,7 @@ DosResult<int> Dos::create(const std::string& path) {
                  OpenMode::ReadWrite);
   }
   return adopt(::openat(r.value.container.get(), r.value.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        dos_host::kNewFileMode),
+                        base::kNewFileMode),
                OpenMode::ReadWrite);
 }
 

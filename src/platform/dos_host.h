@@ -13,9 +13,6 @@
 
 namespace kestrand::platform::dos_host {
 
-// Permission bits of a new host file, narrowed by the umask as for any other program's.
-inline constexpr unsigned kNewFileMode = 0666;
-
 // Opens a folder below `folder` for walking, never through a link.
 HostFd OpenFolder(int folder, const std::string& host_name);
 
@@ -54,11 +51,9 @@ std::string FolderPath(int folder);
 // Host error number to the DOS error a program would see.
 DosError from_errno(int error_number);
 
-// A whole file written under a hidden name in `folder`, flushed, then given `name`: over
-// an old file of that name, or, with `exclusive`, only where no entry of any kind has it
-// (FileExists otherwise). A failure leaves nothing behind. `mode` is given to a file that
-// replaces another. The temporaries of runs that have ended are removed from the folder.
-DosError WriteWhole(int folder, const std::string& name, std::span<const uint8_t> bytes,
-                    std::optional<mode_t> mode, bool exclusive);
+// A whole file written through the one file writer (base/file_writer.h) as `name` in
+// `folder`: over the regular file of that name, keeping its mode, or, with `exclusive`,
+// only where no entry of any kind has it (FileExists otherwise).
+DosError WriteWhole(int folder, const std::string& name, std::span<const uint8_t> bytes, bool exclusive);
 
 }  // namespace kestrand::platform::dos_host

@@ -45,8 +45,8 @@ TEST(Export, AFolderWithOneDamagedDrawingConvertsTheOthersBesideThemAndFails) {
                                   (folder / "WALL.KTR").string(), (folder / "COPY.KTR").string()});
     std::ostringstream err;
     EXPECT_EQ(host::ConvertAll(host::PlanConversions(options), options, 3, err), 1u);
-    EXPECT_THAT(err.str(), HasSubstr("BAD.KTR is not a Kestrand drawing"));
-    EXPECT_THAT(err.str(), HasSubstr("converted 4 of 4"));
+    EXPECT_THAT(err.str(), HasSubstr("BAD.KTR\" is not a Kestrand drawing"));
+    EXPECT_THAT(err.str(), HasSubstr("kestrand: converted 3 of 4, 1 failed\n"));
     const std::string ending = std::string(".") + type;
     EXPECT_TRUE(folder.exists("PLAN" + ending));
     EXPECT_TRUE(folder.exists("WALL" + ending));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -96,7 +97,7 @@ TEST_F(SafeSave, ADiskThatFillsPartWayKeepsTheOldFile) {
 }
 
 TEST_F(SafeSave, StepsAroundALeftoverOfAnEarlierRun) {
-  const std::string leftover = ".kestrand-save-" + std::to_string(::getpid()) + "-0";
+  const std::string leftover = ".kestrand-tmp-" + std::to_string(::getpid()) + "-0";
   put(c / leftover, "stale");
   EXPECT_EQ(dos.save_file("PLAN.KTR", Bytes("fresh")), DosError::None);
   EXPECT_EQ(contents(c / "PLAN.KTR"), "fresh");
@@ -114,9 +115,9 @@ pid_t GonePid() {
 }
 
 TEST_F(SafeSave, RemovesTemporariesOfEndedRunsAndNothingElse) {
-  const std::string gone = ".kestrand-save-" + std::to_string(GonePid()) + "-0";
-  const std::string living = ".kestrand-save-1-3";  // init never ends
-  const Names kept{".kestrand-save-", ".kestrand-save-x-1", living, "OTHER.KTR"};
+  const std::string gone = ".kestrand-tmp-" + std::to_string(GonePid()) + "-0";
+  const std::string living = ".kestrand-tmp-1-3";  // init never ends
+  const Names kept{".kestrand-tmp-", ".kestrand-tmp-x-1", living, "OTHER.KTR"};
   put(c / gone, "stale");
   for (const std::string& name : kept) put(c / name, "keep");
   fs::create_directory(c / "WORK");
@@ -158,4 +159,41 @@ TEST_F(SafeSave, ANewFileIsRefusedWhereAnythingHasItsName) {
 }
 
 }  // namespace
+// Over a name that holds anything but a drawing the save is refused and the thing kept; a
+// link to a drawing in the drive is written through, the link kept, as editors do.
+TEST_F(SafeSave, AReplacingSaveWritesThroughALinkInTheDriveAndRefusesAnythingButAFile) {
+  put(outside / "X.KTR", "outside");
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    DosError error;
+  } cases[] = {
+      {"a FIFO", [&] { ::mkfifo((c / "X.KTR").c_str(), 0644); }, DosError::AccessDenied},
+      {"a folder", [&] { fs::create_directory(c / "X.KTR"); }, DosError::AccessDenied},
+      {"a dangling link", [&] { fs::create_symlink(c / "nowhere", c / "X.KTR"); },
+       DosError::AccessDenied},
+      {"a link out of the drive", [&] { fs::create_symlink(outside / "X.KTR", c / "X.KTR"); },
+       DosError::AccessDenied},
+      {"a link to a drawing",
+       [&] {
+         put(c / "AIM.KTR", "old");
+         fs::create_symlink("AIM.KTR", c / "X.KTR");
+       },
+       DosError::None},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    fs::remove_all(c / "X.KTR");
+    fs::remove(c / "AIM.KTR");
+    k.arrange();
+    const Names before = names(c);
+    const auto kind = fs::symlink_status(c / "X.KTR").type();
+    EXPECT_EQ(dos.save_file("X.KTR", Bytes("new")), k.error);
+    EXPECT_EQ(names(c), before);
+    EXPECT_EQ(fs::symlink_status(c / "X.KTR").type(), kind);
+  }
+  EXPECT_EQ(contents(c / "AIM.KTR"), "new");
+  EXPECT_EQ(contents(outside / "X.KTR"), "outside");
+}
+
 }  // namespace kestrand::platform

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/kestrand_process.h"
 #include "support/script_run.h"
 
 namespace kestrand::host {
@@ -15,23 +16,8 @@ namespace {
 using ::testing::HasSubstr;
 using testing::TempFolder;
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-// Runs the kestrand executable in a folder.
-Outcome Kestrand(const TempFolder& folder, const std::string& arguments) {
-  const std::string command = "cd '" + folder.path().string() + "' && '" KESTRAND_BINARY "' " + arguments + " 2>&1";
-  Outcome outcome;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
-  const int status = pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
+using testing::Kestrand;
+using testing::Outcome;
 
 TEST(Executable, VersionAndHelpPrintAndSucceed) {
   TempFolder folder;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/common/printable.h"
+#include "base/quoted.h"
 #include "host/headless/script.h"
 #include "host/headless/session.h"
 
@@ -92,7 +92,7 @@ TEST(ScriptParser, MalformedLineIsNamedByNumberAndText) {
     const std::string script = std::string("# first\n\nkey a\n") + bad + "\nkey b\n";
     EXPECT_FALSE(ParseScript(script, error).has_value()) << bad;
     EXPECT_THAT(error, ::testing::HasSubstr("line 4")) << bad;
-    EXPECT_THAT(error, ::testing::HasSubstr(Quoted(bad))) << bad;
+    EXPECT_THAT(error, ::testing::HasSubstr(base::Quoted(bad))) << bad;
   }
 }
 
@@ -109,7 +109,7 @@ TEST(ScriptParser, ABadLineIsQuotedPrintableAndCut) {
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(ParseScript(c.line + "\n", error).has_value());
-    EXPECT_EQ(error, "script line 1: unknown command " + Quoted(c.line.substr(0, c.line.find(' '))) + ": " + c.shown);
+    EXPECT_EQ(error, "script line 1: unknown command " + base::Quoted(c.line.substr(0, c.line.find(' '))) + ": " + c.shown);
   }
 }
 
@@ -123,7 +123,7 @@ TEST(ScriptParser, SkipsAUtf8ByteOrderMarkAtTheStartOnly) {
   const std::string refused[] = {"key a\n\xEF\xBB\xBFkey b\n", "\xEF\xBB\xBF\xEF\xBB\xBFkey a\n",
                                  "\xFF\xFEk\0e\0y\0"s, "\xFE\xFF\0k\0e\0y"s};
   for (const std::string& text : refused) {
-    EXPECT_FALSE(ParseScript(text, error).has_value()) << Quoted(text);
+    EXPECT_FALSE(ParseScript(text, error).has_value()) << base::Quoted(text);
   }
   EXPECT_FALSE(ParseScript("\xFF\xFEk\0"s, error).has_value());
   EXPECT_THAT(error, ::testing::HasSubstr("UTF-16 byte-order mark"));

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "host/printer/file_output.h"
 #include "host/printer/lp_command.h"
 #include "host/printer/make_printer.h"
 #include "printer_fixtures.h"
@@ -171,48 +170,16 @@ TEST(PrinterDestinations, AFailureAtTheFarEndComesBackAsAPrinterFailure) {
   }
 }
 
-TEST(PrinterDestinations, AFailedWriteKeepsTheEarlierFileOfThatNameAndLeavesNoTemporary) {
-  ScratchFolder folder;
-  const auto write = [](const char* text, bool ok) {
-    return [=](int fd) { return WriteAll(fd, text, std::strlen(text)) && ok; };
-  };
-  ASSERT_TRUE(ReplaceFile(folder / "plan.pdf", write("first", true)));
-  EXPECT_FALSE(ReplaceFile(folder / "plan.pdf", write("half", false)));
-  EXPECT_EQ(ReadFile(folder / "plan.pdf"), "first");
-  EXPECT_TRUE(ReplaceFile(folder / "plan.pdf", write("second", true)));
-  EXPECT_EQ(ReadFile(folder / "plan.pdf"), "second");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-}
-
-TEST(PrinterDestinations, APdfNamedByALinkIsWrittenThroughToItsTarget) {
+TEST(PrinterDestinations, APdfNamedByALinkIsRefusedSoAPlantedLinkHarmsNothing) {
   ScratchFolder folder;
   std::filesystem::create_directory(folder / "real");
   WriteFile(folder / "real" / "plan.pdf", "earlier");
   std::filesystem::create_symlink("real/plan.pdf", folder / "link.pdf");
   Port port(Destination(PrinterDestination::Pdf, folder / "link.pdf"));
-  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::Done);
+  EXPECT_EQ(PrintJob(port.port, kDotJob), PrintOutcome::IoError);
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.pdf"));
-  EXPECT_EQ(ReadFile(folder / "real" / "plan.pdf").substr(0, 5), "%PDF-");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1) << "no temporary left";
-}
-
-TEST(PrinterDestinations, AFileNamedByALinkIntoAnotherFileSystemIsWrittenThroughToItsTarget) {
-  // No link reaches across file systems, so the written bytes must travel another way.
-  const std::filesystem::path memory = "/dev/shm";
-  struct stat here_info, memory_info;
-  ScratchFolder here;
-  if (::stat(memory.c_str(), &memory_info) != 0 || ::stat(here.path().c_str(), &here_info) != 0 ||
-      here_info.st_dev == memory_info.st_dev) {
-    GTEST_SKIP() << "no second file system at " << memory;
-  }
-  ScratchFolder there(memory);
-  WriteFile(there / "plan.pdf", "earlier");
-  std::filesystem::create_symlink(there / "plan.pdf", here / "link.pdf");
-  EXPECT_TRUE(ReplaceFile(here / "link.pdf", [](int fd) { return WriteAll(fd, "second", 6); }));
-  EXPECT_TRUE(std::filesystem::is_symlink(here / "link.pdf"));
-  EXPECT_EQ(ReadFile(there / "plan.pdf"), "second");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(here.path()), {}), 1) << "no temporary left";
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(there.path()), {}), 1) << "no temporary left";
+  EXPECT_EQ(ReadFile(folder / "real" / "plan.pdf"), "earlier");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no temporary left";
 }
 
 TEST(PrinterDestinations, LpGetsThePdfAsOneArgumentVectorWithTheQueueAsOneArgument) {

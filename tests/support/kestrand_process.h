@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace kestrand::testing {
 
@@ -66,5 +69,23 @@ class KestrandProcess {
   bool ended_ = false;
   int status_ = 0;
 };
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // stdout and stderr together, through a pipe
+};
+
+// Runs the kestrand executable in a folder through the shell, the arguments as written.
+inline Outcome Kestrand(const TempFolder& folder, const std::string& arguments) {
+  const std::string command = "cd '" + folder.path().string() + "' && '" KESTRAND_BINARY "' " + arguments + " 2>&1";
+  Outcome outcome;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
 
 }  // namespace kestrand::testing

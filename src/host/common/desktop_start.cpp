@@ -1,6 +1,6 @@
 #include "host/common/desktop_start.h"
 
-#include "host/common/printable.h"
+#include "base/quoted.h"
 #include "host/common/xdg_folders.h"
 
 namespace kestrand::host {
@@ -11,7 +11,7 @@ bool EnterDesktopFolder(const Options& options, std::string& error) {
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
   if (!failure) std::filesystem::current_path(folder, failure);
-  if (failure) error = "cannot use the folder " + Quoted(folder.string()) + ": " + failure.message();
+  if (failure) error = "cannot use the folder " + base::Quoted(folder.string()) + ": " + failure.message();
   return !failure;
 }
 

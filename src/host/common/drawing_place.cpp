@@ -1,6 +1,6 @@
 #include "host/common/drawing_place.h"
 
-#include "host/common/printable.h"
+#include "base/quoted.h"
 #include "platform/dos_names.h"
 
 namespace kestrand::host {
@@ -32,21 +32,27 @@ std::optional<DrawingPlace> PlaceDrawing(const fs::path& file, const std::option
   const std::string base = absolute.filename().string();
   const auto name = platform::dos_names::from_host(base);
   if (failure || !name) {
-    error = "DOS cannot hold the name " + Quoted(base) +
+    error = "DOS cannot hold the name " + base::Quoted(base) +
             " (at most 8 characters, a dot and 3 more, without blanks); copy it under a shorter name";
+    return std::nullopt;
+  }
+  // Refused before drive C goes to its folder: a link to /dev/zero would make that /dev.
+  if (const auto kind = fs::status(absolute, failure).type(); kind != fs::file_type::not_found &&
+                                                               kind != fs::file_type::regular) {
+    error = base::Quoted(file.string()) + (kind == fs::file_type::directory ? " is a folder" : " is not a regular file");
     return std::nullopt;
   }
   if (!given_c) return DrawingPlace{absolute.parent_path(), "\\", *name};
   const fs::path drive = fs::weakly_canonical(fs::absolute(*given_c, failure), failure);
   const fs::path relative = absolute.parent_path().lexically_relative(drive);
   if (failure || relative.empty() || *relative.begin() == "..") {
-    error = Quoted(file.string()) + " is not on drive C: " + Quoted(given_c->string());
+    error = base::Quoted(file.string()) + " is not on drive C: " + base::Quoted(given_c->string());
     return std::nullopt;
   }
   std::string refused;
   const auto folder = DosFolder(relative == "." ? fs::path() : relative, refused);
   if (!folder) {
-    error = "DOS cannot hold the folder name " + Quoted(refused) + " on the way to " + Quoted(file.string());
+    error = "DOS cannot hold the folder name " + base::Quoted(refused) + " on the way to " + base::Quoted(file.string());
     return std::nullopt;
   }
   return DrawingPlace{{}, *folder, *name};

@@ -14,7 +14,8 @@ struct DrawingPlace {
 
 // The place of file: on the drive C given (when given and holding it), else in its own
 // folder as drive C. Nothing, with a message, for a name DOS could not hold (longer than
-// 8.3, several dots, a character DOS refuses) or a file outside a given drive C.
+// 8.3, several dots, a character DOS refuses), for something there that is not a regular
+// file (a folder, a device, a FIFO), or for a file outside a given drive C.
 std::optional<DrawingPlace> PlaceDrawing(const std::filesystem::path& file,
                                          const std::optional<std::filesystem::path>& given_c, std::string& error);
 

@@ -1,6 +1,6 @@
 #include "host/common/drives.h"
 
-#include "host/common/printable.h"
+#include "base/quoted.h"
 
 #include <algorithm>
 #include <unistd.h>
@@ -33,7 +33,7 @@ bool MapDrives(const Options& options, platform::Dos& dos, std::string& error) {
   std::stable_partition(drives.begin(), drives.end(), is_c);
   for (const auto& [letter, folder] : drives) {
     if (const std::string problem = FolderProblem(folder); !problem.empty()) {
-      error = std::string("drive ") + letter + ": " + Quoted(folder) + " " + problem;
+      error = std::string("drive ") + letter + ": " + base::Quoted(folder) + " " + problem;
       return false;
     }
     dos.map_drive(letter, std::filesystem::absolute(folder));

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "host/common/printable.h"
+#include "base/quoted.h"
 
 namespace kestrand::host {
 
@@ -27,7 +27,7 @@ constexpr FileOption kFileOptions[] = {
 bool ParseDrive(const std::string& text, Options& options, std::string& error) {
   const bool shaped = text.size() >= 3 && text[1] == '=' && std::isalpha(static_cast<unsigned char>(text[0]));
   if (!shaped) {
-    error = "--drive needs L=DIR, a drive letter and a folder: " + Quoted(text);
+    error = "--drive needs L=DIR, a drive letter and a folder: " + base::Quoted(text);
     return false;
   }
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
@@ -44,14 +44,14 @@ bool ParseDrive(const std::string& text, Options& options, std::string& error) {
 bool ParseCpu(const std::string& text, Options& options, std::string& error) {
   if (text == "8086") options.hardware.cpu = platform::CpuClass::i8086;
   else if (text == "286") options.hardware.cpu = platform::CpuClass::i286;
-  else error = "--cpu must be 8086 or 286, not " + Quoted(text);
+  else error = "--cpu must be 8086 or 286, not " + base::Quoted(text);
   return error.empty();
 }
 
 bool ParseUnits(const std::string& text, Options& options, std::string& error) {
   if (text == "metric") options.metric_units = true;
   else if (text == "imperial") options.metric_units = false;
-  else error = "--units must be metric or imperial, not " + Quoted(text);
+  else error = "--units must be metric or imperial, not " + base::Quoted(text);
   return error.empty();
 }
 
@@ -59,7 +59,7 @@ bool ParseAdapter(const std::string& text, Options& options, std::string& error)
   if (text == "ega") options.hardware.adapter = platform::AdapterClass::Ega;
   else if (text == "cga") options.hardware.adapter = platform::AdapterClass::Cga;
   else if (text == "mono") options.hardware.adapter = platform::AdapterClass::Mono;
-  else error = "--adapter must be ega, cga or mono, not " + Quoted(text);
+  else error = "--adapter must be ega, cga or mono, not " + base::Quoted(text);
   return error.empty();
 }
 
@@ -91,7 +91,7 @@ constexpr int kLargestThumbnail = 2048;
 bool ParseExportOption(std::string_view name, const std::string& value, Options& options, std::string& error) {
   if (name == "--export-type") {
     const auto type = TypeNamed(value);
-    if (!type) error = "--export-type must be png or pdf, not " + Quoted(value);
+    if (!type) error = "--export-type must be png or pdf, not " + base::Quoted(value);
     else options.export_type = *type;
   } else if (name == "--export-filename") {
     options.export_filename = value;
@@ -99,7 +99,7 @@ bool ParseExportOption(std::string_view name, const std::string& value, Options&
     options.export_dir = value;
   } else if (!ParseWhole(value, kLowestExportDpi, kHighestExportDpi, options.export_dpi)) {
     error = "--export-dpi must be a whole number from " + std::to_string(kLowestExportDpi) + " to " +
-            std::to_string(kHighestExportDpi) + ", not " + Quoted(value);
+            std::to_string(kHighestExportDpi) + ", not " + base::Quoted(value);
   }
   return error.empty();
 }
@@ -116,7 +116,7 @@ bool ParseThumbnail(int& at, int argc, char** argv, Options& options, std::strin
   }
   if (!ParseWhole(argv[at + 1], 1, kLargestThumbnail, options.thumbnail_size)) {
     error = "--thumbnail SIZE must be a whole number from 1 to " + std::to_string(kLargestThumbnail) + ", not " +
-            Quoted(argv[at + 1]);
+            base::Quoted(argv[at + 1]);
     return false;
   }
   options.thumbnail_in = argv[at + 2];
@@ -125,15 +125,22 @@ bool ParseThumbnail(int& at, int argc, char** argv, Options& options, std::strin
   return true;
 }
 
+// The folder a print file would go to, when it does not exist; empty otherwise.
+std::string MissingFolder(const PrinterOptions& printer) {
+  const std::filesystem::path folder = std::filesystem::path(printer.target).parent_path();
+  if (!PrintsToAFile(printer.destination) || folder.empty() || std::filesystem::is_directory(folder)) return {};
+  return folder.string();
+}
+
 // Checks what the conversion options ask for as a whole; false with the message.
 bool CheckConversion(Options& options, std::string& error) {
   if (!options.export_filename.empty()) {
     std::string ending = std::filesystem::path(options.export_filename).extension().string();
     if (!ending.empty()) ending.erase(0, 1);
     const auto type = TypeNamed(ending);
-    if (!type) error = "--export-filename must end in .png or .pdf: " + Quoted(options.export_filename);
+    if (!type) error = "--export-filename must end in .png or .pdf: " + base::Quoted(options.export_filename);
     else if (options.export_type != ExportType::None && options.export_type != *type)
-      error = "--export-filename " + Quoted(options.export_filename) + " does not fit --export-type";
+      error = "--export-filename " + base::Quoted(options.export_filename) + " does not fit --export-type";
     else if (options.drawings.size() != 1) error = "--export-filename names the output of exactly one drawing";
     else if (!options.export_dir.empty()) error = "--export-filename and --export-dir do not go together";
     else options.export_type = *type;
@@ -150,10 +157,14 @@ bool CheckConversion(Options& options, std::string& error) {
            (options.printer.destination == PrinterDestination::Pdf ||
             options.printer.destination == PrinterDestination::Png))
     // Each job replaces that file: all drawings but the last would be lost.
-    error = "--printer " + Quoted(options.printer.target) +
+    error = "--printer " + base::Quoted(options.printer.target) +
             " holds one drawing's print; use --export-type for several";
   else if (error.empty() && !options.export_dir.empty() && !std::filesystem::is_directory(options.export_dir))
-    error = "--export-dir " + Quoted(options.export_dir) + " is not a folder";
+    error = "--export-dir " + base::Quoted(options.export_dir) +
+            (std::filesystem::exists(std::filesystem::symlink_status(options.export_dir)) ? " is not a folder"
+                                                                                          : " does not exist");
+  else if (const std::string folder = MissingFolder(options.printer); error.empty() && options.print && !folder.empty())
+    error = "--printer " + base::Quoted(options.printer.target) + ": there is no folder " + base::Quoted(folder);
   else if (error.empty() && options.thumbnail_size != 0 && (exporting || options.print || !options.drawings.empty()))
     error = "--thumbnail takes no other drawings";
   else if (error.empty() && WithoutScreen(options) && (options.headless || !options.script.empty()))
@@ -198,8 +209,18 @@ bool WithoutScreen(const Options& options) {
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options options;
   error.clear();
+  bool options_ended = false;
   for (int at = 1; at < argc; ++at) {
     const std::string_view arg = argv[at];
+    // After "--" every argument is a drawing, so one named "-x.KTR" can be given.
+    if (options_ended) {
+      options.drawings.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_ended = true;
+      continue;
+    }
     const auto* flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return f.name == arg; });
     if (flag != std::end(kFlags)) {
       options.*flag->set = true;
@@ -219,7 +240,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                                     [&](const FileOption& option) { return option.name == name; });
     if (file == std::end(kFileOptions) && name != "--drive" && name != "--cpu" && name != "--adapter" && name != "--units" &&
         !IsPrinterOption(name) && !IsExportOption(name)) {
-      error = "unknown option " + Quoted(arg);
+      error = "unknown option " + base::Quoted(arg);
       return std::nullopt;
     }
     std::string value;
@@ -297,6 +318,7 @@ std::string UsageText() {
          "  --tones FILE        one line per tone sounded: frequency in Hz and length in ticks\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
+         "  --                  end of the options: what follows are drawings, even \"-x.KTR\"\n"
          "\n"
          "Script commands: key K, type TEXT, shift down|up, mouse X Y, press|release|click left|right,\n"
          "wait MS, shot FILE, signal term|hup|int; '#' starts a comment.\n"

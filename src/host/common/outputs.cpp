@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <fstream>
 
-#include "host/common/printable.h"
+#include "base/file_writer.h"
+#include "base/quoted.h"
+#include "base/whole_file.h"
 #include "platform/cp437.h"
 
 namespace kestrand::host {
@@ -37,11 +38,8 @@ std::string Number(double value) {
   return std::string(text, end);
 }
 
-bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-  out.close();
-  return !out.fail();
+base::WriteResult WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+  return base::WriteFile(file, [&](int fd) { return base::WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
 }  // namespace
@@ -58,13 +56,13 @@ std::string ScreenRowText(const platform::Video& video, int row) {
   return text;
 }
 
-bool WriteScreenText(const platform::Video& video, const std::filesystem::path& file) {
+base::WriteResult WriteScreenText(const platform::Video& video, const std::filesystem::path& file) {
   std::string text;
   for (int row = 0; row < platform::kTextRows; ++row) text += ScreenRowText(video, row) + "\n";
   return WriteFile(file, text);
 }
 
-bool WritePlane1(const platform::Video& video, const std::filesystem::path& file) {
+base::WriteResult WritePlane1(const platform::Video& video, const std::filesystem::path& file) {
   // PBM rows are packed like EGA planes, leftmost pixel in the top bit, and 1 is black.
   const auto plane = video.plane(0, 1);
   std::string bytes = "P4\n" + std::to_string(platform::kScreenWidthPx) + " " +
@@ -73,17 +71,27 @@ bool WritePlane1(const platform::Video& video, const std::filesystem::path& file
   return WriteFile(file, bytes);
 }
 
-bool WriteTones(const std::vector<Tone>& tones, const std::filesystem::path& file) {
+base::WriteResult WriteTones(const std::vector<Tone>& tones, const std::filesystem::path& file) {
   std::string text;
   for (const Tone& tone : tones) text += Number(tone.frequency_hz) + " " + Number(tone.length_ticks) + "\n";
   return WriteFile(file, text);
 }
 
+std::string Unwritten(const std::filesystem::path& file, const base::WriteResult& result) {
+  return base::Quoted(file.string()) + " (it " + result.reason() + ")";
+}
+
 std::string OutputFileProblem(const std::filesystem::path& file) {
   std::error_code failure;
-  if (std::filesystem::is_directory(file, failure)) return "it is a folder";
+  const auto standing = std::filesystem::symlink_status(file, failure).type();
+  if (standing == std::filesystem::file_type::directory) return "it is a folder";
+  if (standing == std::filesystem::file_type::symlink) return "it is a symbolic link, which is not written through";
+  if (standing != std::filesystem::file_type::not_found && standing != std::filesystem::file_type::regular &&
+      standing != std::filesystem::file_type::none) {
+    return "it is not a regular file";
+  }
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + Quoted(folder.string());
+  if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + base::Quoted(folder.string());
   if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder may not be written";
   return {};
 }

@@ -55,19 +55,8 @@ bool Encode(std::FILE* out, const platform::Frame& frame, png_bytep row) {
 
 }  // namespace
 
-bool WritePng(const std::filesystem::path& file, const platform::Frame& frame) {
-  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-  if (!out) return false;
-  std::vector<png_byte> row(platform::kScreenWidthPx / 2);
-  const bool encoded = Encode(out.get(), frame, row.data());
-  return std::fclose(out.release()) == 0 && encoded;
-}
-
-bool WriteScreenshot(const platform::Video& video, const std::filesystem::path& file) {
-  // A frame is 224,000 bytes: too big for the stack of every caller.
-  auto frame = std::make_unique<platform::Frame>();
-  platform::RenderFrame(video, *frame);
-  return WritePng(file, *frame);
+base::WriteResult WriteScreenshot(const platform::Video& video, const std::filesystem::path& file) {
+  return base::WriteFile(file, [&](int fd) { return WriteScreenshot(video, fd); });
 }
 
 bool WriteScreenshot(const platform::Video& video, int fd) {

@@ -1,6 +1,5 @@
 #include "host/common/trash.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +9,10 @@
 #include <ctime>
 #include <string>
 
+#include "base/file_writer.h"
+#include "base/quoted.h"
+#include "base/whole_file.h"
 #include "host/common/xdg_folders.h"
-#include "host/printer/file_output.h"
 
 namespace kestrand::host {
 
@@ -60,7 +61,56 @@ bool MakeFolder(const fs::path& folder) {
   return true;
 }
 
+// The top of the file system that holds the folder: its mount point.
+fs::path TopDirectory(const fs::path& folder) {
+  std::error_code failure;
+  fs::path at = fs::canonical(folder, failure);
+  if (failure) return {};
+  struct stat here {};
+  if (::stat(at.c_str(), &here) != 0) return {};
+  while (at.has_relative_path()) {
+    const fs::path parent = at.parent_path();
+    struct stat above {};
+    if (::stat(parent.c_str(), &above) != 0 || above.st_dev != here.st_dev) break;
+    at = parent;
+  }
+  return at;
+}
+
+// A trash folder that is really a folder, not a link, and ours alone, made if missing.
+bool OwnFolder(const fs::path& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat info {};
+  return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+// The trash of the file system the file is on: $topdir/.Trash/$UID where the
+// administrator set up $topdir/.Trash (a folder, not a link, with the sticky bit), else
+// $topdir/.Trash-$UID.
+std::optional<fs::path> TopDirectoryTrash(const fs::path& top, const fs::path& file) {
+  const std::string user = std::to_string(::geteuid());
+  struct stat shared {};
+  const fs::path admin = top / ".Trash";
+  if (::lstat(admin.c_str(), &shared) == 0 && S_ISDIR(shared.st_mode) && (shared.st_mode & S_ISVTX) != 0 &&
+      OwnFolder(admin / user) && MoveToTrash(file, admin / user)) {
+    return admin / user;
+  }
+  const fs::path own = top / (".Trash-" + user);
+  if (OwnFolder(own) && MoveToTrash(file, own)) return own;
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<fs::path> MoveToSomeTrash(const fs::path& file, const fs::path& home_trash) {
+  if (MoveToTrash(file, home_trash)) return home_trash;
+  std::error_code failure;
+  const fs::path absolute = fs::absolute(file, failure);
+  if (failure) return std::nullopt;
+  const fs::path top = TopDirectory(absolute.parent_path());
+  if (top.empty()) return std::nullopt;
+  return TopDirectoryTrash(top, absolute);
+}
 
 bool MoveToTrash(const fs::path& file, const fs::path& trash) {
   std::error_code failure;
@@ -70,28 +120,28 @@ bool MoveToTrash(const fs::path& file, const fs::path& trash) {
   // fails, and DOS's delete is what the user gets instead.
   if (!SameFileSystem(absolute.parent_path(), trash / "files")) return false;
   const std::string info = "[Trash Info]\nPath=" + EscapedPath(absolute.string()) + "\nDeletionDate=" + LocalNow() + "\n";
-  const std::string base = absolute.filename().string();
+  const std::string original = absolute.filename().string();
+  const auto write_info = [&info](int fd) { return base::WriteAll(fd, info.data(), info.size()); };
   for (int n = 1; n <= kMostNames; ++n) {
-    const std::string name = n == 1 ? base : base + "." + std::to_string(n);
+    const std::string name = n == 1 ? original : original + "." + std::to_string(n);
     const fs::path info_file = trash / "info" / (name + ".trashinfo");
-    // The .trashinfo made with O_EXCL claims the name against every other program.
-    const int fd = ::open(info_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, info.data(), info.size());
-    const bool closed = ::close(fd) == 0;
+    // The .trashinfo, created only under a free name, claims the name against every other program.
+    const base::WriteResult claimed = base::WriteFile(info_file, write_info, base::WriteWay::kCreateNew);
+    if (claimed.taken()) continue;
+    if (!claimed.ok()) return false;
     const fs::path target = trash / "files" / name;
-    if (written && closed && !fs::exists(target, failure) && ::rename(absolute.c_str(), target.c_str()) == 0) {
-      return true;
-    }
+    if (!fs::exists(fs::symlink_status(target, failure)) && ::rename(absolute.c_str(), target.c_str()) == 0) return true;
     ::unlink(info_file.c_str());
-    if (!written || !closed) return false;
   }
   return false;
 }
 
-platform::Discard DesktopTrash() {
-  return [trash = DataHome(ProcessEnvironment()) / "Trash"](const fs::path& file) { return MoveToTrash(file, trash); };
+platform::Discard DesktopTrash(std::ostream& err) {
+  return [trash = DataHome(ProcessEnvironment()) / "Trash", &err](const fs::path& file) {
+    if (MoveToSomeTrash(file, trash)) return true;
+    err << "kestrand: no trash can take " << base::Quoted(file.string()) << ", so it is deleted for good\n";
+    return false;
+  };
 }
 
 }  // namespace kestrand::host

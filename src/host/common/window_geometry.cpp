@@ -1,11 +1,13 @@
 #include "host/common/window_geometry.h"
 
-#include <fstream>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "base/file_writer.h"
+#include "base/whole_file.h"
 #include "host/common/xdg_folders.h"
-#include "host/printer/file_output.h"
 
 namespace kestrand::host {
 
@@ -20,12 +22,11 @@ constexpr size_t kLongestFile = 256;
 std::filesystem::path WindowGeometryFile() { return StateHome(ProcessEnvironment()) / "kestrand" / "window"; }
 
 std::optional<WindowGeometry> ReadWindowGeometry(const std::filesystem::path& file) {
-  // A few short lines at most: anything longer is no file of ours, and is not read whole.
-  std::ifstream in(file, std::ios::binary);
-  std::string text(kLongestFile + 1, '\0');
-  in.read(text.data(), std::streamsize(text.size()));
-  text.resize(size_t(in.gcount()));
-  if (text.size() > kLongestFile) return std::nullopt;
+  // A few short lines at most: anything longer is no file of ours, and is not read whole;
+  // anything but a regular file is not read at all.
+  std::vector<uint8_t> bytes;
+  if (!base::ReadRegularFile(file, kLongestFile + 1, 0, bytes).empty() || bytes.size() > kLongestFile) return std::nullopt;
+  const std::string text(bytes.begin(), bytes.end());
   std::istringstream fields(text.substr(0, text.find('\n')));
   WindowGeometry geometry;
   if (!(fields >> geometry.width >> geometry.height)) return std::nullopt;
@@ -45,7 +46,7 @@ bool WriteWindowGeometry(const std::filesystem::path& file, const WindowGeometry
   std::string text = std::to_string(geometry.width) + " " + std::to_string(geometry.height);
   if (geometry.x && geometry.y) text += " " + std::to_string(*geometry.x) + " " + std::to_string(*geometry.y);
   text += "\n";
-  return ReplaceFile(file, [&](int fd) { return WriteAll(fd, text.data(), text.size()); });
+  return base::WriteFile(file, [&](int fd) { return base::WriteAll(fd, text.data(), text.size()); }).ok();
 }
 
 }  // namespace kestrand::host

@@ -1,6 +1,7 @@
 #include "host/convert/batch_print.h"
 
 #include "app/shown_drawing.h"
+#include "base/quoted.h"
 #include "drawfile/drawing_check.h"
 #include "host/common/drawing_place.h"
 #include "host/headless/virtual_host.h"
@@ -22,7 +23,10 @@ std::string PrintOne(const std::string& drawing, const Options& options) {
   if (const std::string refusal = drawfile::DrawingRefusal(pc.dos, place->name); !refusal.empty()) return refusal;
   pc.printer.attach(MakePrinter(options.printer));
   try {
-    if (!PrintDrawingFile(pc, place->name)) return "could not be printed (is the printer there?)";
+    if (!PrintDrawingFile(pc, place->name)) {
+      // A print file's own failure has been told on the line before, in the system's words.
+      return PrintsToAFile(options.printer.destination) ? "could not be printed" : "could not be printed (is the printer there?)";
+    }
   } catch (const platform::PowerOff&) {
     return "stopped the program, which waited for a key";
   }
@@ -36,7 +40,7 @@ size_t PrintDrawings(const Options& options, std::ostream& err) {
   for (const std::string& drawing : options.drawings) {
     if (const std::string problem = PrintOne(drawing, options); !problem.empty()) {
       ++failures;
-      err << "kestrand: " << drawing << " " << problem << "\n";
+      err << "kestrand: " << base::Quoted(drawing) << " " << problem << "\n";
     }
   }
   return failures;

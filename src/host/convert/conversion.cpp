@@ -3,18 +3,19 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "app/shown_drawing.h"
+#include "base/file_writer.h"
 #include "drawfile/drawing_check.h"
 #include "host/common/drawing_place.h"
 #include "host/common/png_writer.h"
-#include "host/common/printable.h"
+#include "base/quoted.h"
 #include "host/headless/virtual_host.h"
-#include "host/printer/file_output.h"
 #include "host/printer/page_files.h"
 #include "host/printer/page_printer.h"
 #include "platform/pc.h"
@@ -50,18 +51,19 @@ std::string ConvertOn(platform::Pc& pc, const Conversion& conversion, const Draw
   if (screen ? !ShowDrawing(pc, drawing, place.name) : !PrintDrawingFile(pc, place.name)) {
     return "could not be printed";
   }
-  bool written = false;
+  base::FileWriter write;
   if (screen) {
-    written = ReplaceFile(conversion.output, [&](int fd) { return WriteScreenshot(pc.video, fd); });
+    write = [&](int fd) { return WriteScreenshot(pc.video, fd); };
   } else if (printed.pages.empty()) {
     return "printed no page";
   } else if (options.export_type == ExportType::Pdf) {
-    written = ReplaceFile(conversion.output, [&](int fd) { return WritePdfPages(printed.pages, fd); });
+    write = [&](int fd) { return WritePdfPages(printed.pages, fd); };
   } else {
-    written = ReplaceFile(conversion.output,
-                          [&](int fd) { return WritePngPage(printed.pages.front(), options.export_dpi, fd); });
+    write = [&](int fd) { return WritePngPage(printed.pages.front(), options.export_dpi, fd); };
   }
-  return written ? std::string() : "cannot write " + Quoted(conversion.output.string());
+  const base::WriteResult written = base::WriteFile(conversion.output, write);
+  if (written.ok()) return {};
+  return "was not converted: " + base::Quoted(conversion.output.string()) + " " + written.reason();
 }
 
 }  // namespace
@@ -78,6 +80,23 @@ std::vector<Conversion> PlanConversions(const Options& options) {
     plan.push_back({drawing, output});
   }
   return plan;
+}
+
+std::string CollidingOutputs(const std::vector<Conversion>& conversions) {
+  std::map<std::string, const Conversion*> seen;
+  for (const Conversion& conversion : conversions) {
+    std::error_code failure;
+    // The folder as the file system finds it, so out/ and ./out/ meet; case is kept, as the
+    // file system keeps it.
+    fs::path where = fs::weakly_canonical(fs::absolute(conversion.output, failure), failure);
+    if (failure) where = conversion.output.lexically_normal();
+    const auto [at, added] = seen.emplace(where.string(), &conversion);
+    if (!added) {
+      return base::Quoted(at->second->drawing.string()) + " and " + base::Quoted(conversion.drawing.string()) +
+             " would both be written as " + base::Quoted(conversion.output.string()) + "; nothing was converted";
+    }
+  }
+  return {};
 }
 
 std::string Convert(const Conversion& conversion, const Options& options) {
@@ -105,7 +124,7 @@ std::string Convert(const Conversion& conversion, const Options& options) {
 }
 
 size_t ConvertAll(const std::vector<Conversion>& conversions, const Options& options, unsigned threads,
-                  std::ostream& err) {
+                  std::ostream& err, bool terminal) {
   KeepFreedMemory();
   // The system's paper is read once for the batch, not once a drawing.
   Options batch = options;
@@ -113,7 +132,14 @@ size_t ConvertAll(const std::vector<Conversion>& conversions, const Options& opt
   std::atomic<size_t> next = 0, failures = 0;
   size_t done = 0;
   std::mutex report;
-  const bool progress = conversions.size() > kQuietBatch;
+  const bool counted = conversions.size() > kQuietBatch;
+  // Rewritten in place, so only where a person watches: a log would keep every \r.
+  const bool progress = counted && terminal;
+  const auto tally = [&] {
+    std::string text = "converted " + std::to_string(done - failures) + " of " + std::to_string(conversions.size());
+    if (failures > 0) text += ", " + std::to_string(failures) + " failed";
+    return text;
+  };
   const auto work = [&] {
     for (size_t at; (at = next++) < conversions.size();) {
       const std::string problem = Convert(conversions[at], batch);
@@ -124,10 +150,10 @@ size_t ConvertAll(const std::vector<Conversion>& conversions, const Options& opt
       if (!problem.empty()) {
         ++failures;
         if (progress) line << "\n";
-        line << "kestrand: " << conversions[at].drawing.string() << " " << problem << "\n";
+        line << "kestrand: " << base::Quoted(conversions[at].drawing.string()) << " " << problem << "\n";
       }
       ++done;
-      if (progress) line << "\rconverted " << done << " of " << conversions.size();
+      if (progress) line << "\r" << tally();
       err << line.str() << std::flush;
     }
   };
@@ -136,6 +162,7 @@ size_t ConvertAll(const std::vector<Conversion>& conversions, const Options& opt
   work();
   for (std::thread& thread : pool) thread.join();
   if (progress) err << "\n";
+  else if (counted) err << "kestrand: " << tally() << "\n";
   return failures;
 }
 

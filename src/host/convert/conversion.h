@@ -24,9 +24,14 @@ std::vector<Conversion> PlanConversions(const Options& options);
 // else why not.
 std::string Convert(const Conversion& conversion, const Options& options);
 
-// Converts them all on that many threads (at least one), naming each failure on err, with
-// a progress line there for more than a few; the number of failures.
+// Two drawings that would be written to one file (judged after resolving the folders; names
+// that differ in case are distinct): the message naming both, else empty.
+std::string CollidingOutputs(const std::vector<Conversion>& conversions);
+
+// Converts them all on that many threads (at least one), naming each failure on err. For
+// more than a few, a progress line there when err is a terminal, else a summary line at
+// the end; both count the failures apart. The number of failures.
 size_t ConvertAll(const std::vector<Conversion>& conversions, const Options& options, unsigned threads,
-                  std::ostream& err);
+                  std::ostream& err, bool terminal = false);
 
 }  // namespace kestrand::host

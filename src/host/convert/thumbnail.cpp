@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "base/file_writer.h"
+#include "base/quoted.h"
+#include "base/whole_file.h"
+#include "drawformat/file_bytes.h"
 #include "drawformat/file_layout.h"
-#include "host/printer/file_output.h"
 #include "host/printer/png_encoder.h"
 #include "platform/video.h"
 
@@ -15,8 +16,6 @@ namespace kestrand::host {
 
 namespace {
 
-// Larger than any drawing file; a file manager may hand over anything.
-constexpr std::streamoff kLargestFile = 1 << 20;
 // Ink is spread thin when many pixels make one: a line covering a third of a thumbnail
 // pixel shows black, so a drawing's lines survive the reduction.
 constexpr double kInkGain = 3;
@@ -55,16 +54,19 @@ std::optional<GreyPicture> DrawingThumbnail(const std::vector<uint8_t>& file, in
 }
 
 std::string WriteThumbnail(const std::filesystem::path& drawing, const std::filesystem::path& png, int size) {
-  std::ifstream in(drawing, std::ios::binary | std::ios::ate);
-  if (!in) return "cannot be read";
-  if (in.tellg() > kLargestFile) return "is not a Kestrand drawing (too long)";
-  in.seekg(0);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // A file manager may hand over anything: only what the program itself would read of it.
+  std::vector<uint8_t> bytes;
+  if (std::string problem = base::ReadRegularFile(drawing, drawformat::kReadHeadBytes, drawformat::kReadTailBytes, bytes);
+      !problem.empty()) {
+    return problem;
+  }
   const auto picture = DrawingThumbnail(bytes, size);
   if (!picture) return "is not a Kestrand drawing";
   const auto row_at = [&](int y) { return &picture->pixels[size_t(y) * size_t(picture->width)]; };
   const auto encode = [&](int fd) { return EncodeGreyPng(fd, picture->width, picture->height, std::nullopt, row_at); };
-  if (!ReplaceFile(png, encode)) return "cannot write the thumbnail";
+  if (const base::WriteResult written = base::WriteFile(png, encode); !written.ok()) {
+    return "cannot be thumbnailed: the thumbnail " + base::Quoted(png.string()) + " " + written.reason();
+  }
   return {};
 }
 

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "host/common/printable.h"
+#include "base/quoted.h"
 #include "host/headless/session.h"
 
 namespace kestrand::host {
@@ -13,18 +13,18 @@ namespace kestrand::host {
 int RunHeadless(const Options& options) {
   std::error_code failure;
   if (std::filesystem::is_directory(options.script, failure)) {
-    std::cerr << "kestrand: the script " << Quoted(options.script) << " is a folder, not a file\n";
+    std::cerr << "kestrand: the script " << base::Quoted(options.script) << " is a folder, not a file\n";
     return 1;
   }
   std::ifstream in(options.script, std::ios::binary);
   std::ostringstream text;
   if (in.is_open()) text << in.rdbuf();
   if (!in.is_open() || in.bad()) {
-    std::cerr << "kestrand: cannot read script " << Quoted(options.script) << "\n";
+    std::cerr << "kestrand: cannot read script " << base::Quoted(options.script) << "\n";
     return 1;
   }
   const ScriptRun run = RunScript(text.str(), options);
-  if (!run.message.empty()) std::cerr << "kestrand: " << Quoted(options.script) << ": " << run.message << "\n";
+  if (!run.message.empty()) std::cerr << "kestrand: " << base::Quoted(options.script) << ": " << run.message << "\n";
   return run.exit_code;
 }
 

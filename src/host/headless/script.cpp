@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "host/common/key_names.h"
-#include "host/common/printable.h"
+#include "base/quoted.h"
 
 namespace kestrand::host {
 
@@ -67,7 +67,7 @@ class LineParser {
       // The key is taken as it stands, so that `key #` types a '#'.
       if (!arguments(1)) return "key needs one key: a character or a key name";
       const std::optional<platform::KeyStroke> key = ParseKey(words_[1]);
-      if (!key) return "unknown key " + Quoted(words_[1]);
+      if (!key) return "unknown key " + base::Quoted(words_[1]);
       steps.push_back({.kind = StepKind::Key, .key = *key});
       return {};
     }
@@ -122,7 +122,7 @@ class LineParser {
       steps.push_back({.kind = StepKind::Signal, .signal = signal});
       return {};
     }
-    return "unknown command " + Quoted(command);
+    return "unknown command " + base::Quoted(command);
   }
 
  private:
@@ -192,7 +192,7 @@ std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string&
     const std::string complaint = LineParser(line).parse(steps);
     for (size_t i = first_new; i < steps.size(); ++i) steps[i].line = number;
     if (!complaint.empty()) {
-      error = "script line " + std::to_string(number) + ": " + complaint + ": " + Quoted(line);
+      error = "script line " + std::to_string(number) + ": " + complaint + ": " + base::Quoted(line);
       return std::nullopt;
     }
   }

@@ -7,7 +7,7 @@
 #include "host/common/end_signals.h"
 #include "host/common/measurement.h"
 #include "host/common/outputs.h"
-#include "host/common/printable.h"
+#include "base/quoted.h"
 #include "host/common/png_writer.h"
 #include "host/common/trash.h"
 #include "host/printer/make_printer.h"
@@ -16,14 +16,17 @@ namespace kestrand::host {
 
 namespace {
 
-// Writes the output files the options name; the names of those that failed.
+// Writes the output files the options name; those that failed, each with why.
 std::vector<std::string> WriteOutputs(const Options& options, const ScriptRun& run) {
   std::vector<std::string> failed;
   const platform::Video& video = run.pc->video;
-  if (!options.screenshot.empty() && !WriteScreenshot(video, options.screenshot)) failed.push_back(options.screenshot);
-  if (!options.text.empty() && !WriteScreenText(video, options.text)) failed.push_back(options.text);
-  if (!options.plane1.empty() && !WritePlane1(video, options.plane1)) failed.push_back(options.plane1);
-  if (!options.tones.empty() && !WriteTones(run.tones, options.tones)) failed.push_back(options.tones);
+  const auto note = [&failed](const std::string& file, const base::WriteResult& result) {
+    if (!result.ok()) failed.push_back(Unwritten(file, result));
+  };
+  if (!options.screenshot.empty()) note(options.screenshot, WriteScreenshot(video, options.screenshot));
+  if (!options.text.empty()) note(options.text, WriteScreenText(video, options.text));
+  if (!options.plane1.empty()) note(options.plane1, WritePlane1(video, options.plane1));
+  if (!options.tones.empty()) note(options.tones, WriteTones(run.tones, options.tones));
   return failed;
 }
 
@@ -36,7 +39,7 @@ bool OutputsWritable(const Options& options, const std::vector<Step>& steps, std
   for (const std::string& file : files) {
     if (file.empty()) continue;
     if (const std::string problem = OutputFileProblem(file); !problem.empty()) {
-      error = "cannot write " + Quoted(file) + ": " + problem;
+      error = "cannot write " + base::Quoted(file) + ": " + problem;
       return false;
     }
   }
@@ -49,19 +52,23 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
   ScriptRun run;
   std::string error;
   auto steps = ParseScript(script_text, error);
+  // Before the steps go to the host, which takes them.
+  std::string output_error;
+  const bool writable = !steps || OutputsWritable(options, *steps, output_error);
   run.host = std::make_unique<VirtualClockHost>(steps ? std::move(*steps) : std::vector<Step>{});
   run.pc = std::make_unique<platform::Pc>(*run.host, options.hardware);
   run.host->attach(*run.pc);
   VirtualClockHost* host = run.host.get();
   run.pc->printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [host] { host->outside_wait(); }));
   // Only a run for the desktop may put files in the user's trash.
-  if (options.desktop) run.pc->discard = DesktopTrash();
+  if (options.desktop) run.pc->discard = DesktopTrash(std::cerr);
   if (!steps) {
     run.exit_code = 2;
     run.message = error;
     return run;
   }
-  if (!MapDrives(options, run.pc->dos, error) || !OutputsWritable(options, *steps, error)) {
+  if (!writable) error = output_error;
+  if (!writable || !MapDrives(options, run.pc->dos, error)) {
     run.exit_code = 1;
     run.message = error;
     return run;
@@ -86,7 +93,7 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
     run.message = ending->message;
   } else if (run.exit_code == 3) {
     const int line = run.host->current_line();
-    run.message = (line > 0 ? "stalled at line " + std::to_string(line) + ": " + Quoted(ScriptLine(script_text, line))
+    run.message = (line > 0 ? "stalled at line " + std::to_string(line) + ": " + base::Quoted(ScriptLine(script_text, line))
                             : std::string("stalled before the first line")) +
                   " (not ended within 24 hours of virtual time)";
   }

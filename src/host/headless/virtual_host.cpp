@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "host/common/end_signals.h"
+#include "host/common/outputs.h"
 #include "host/common/png_writer.h"
 
 namespace kestrand::host {
@@ -119,7 +120,9 @@ bool VirtualClockHost::run(const Step& step) {
       wait_end_us_ = now_us_ + step.length_us;
       return !waiting_;
     case StepKind::Shot:
-      if (!WriteScreenshot(pc.video, step.file)) failures_.push_back(step.file);
+      if (const base::WriteResult written = WriteScreenshot(pc.video, step.file); !written.ok()) {
+        failures_.push_back(Unwritten(step.file, written));
+      }
       return true;
     case StepKind::Signal:
       std::raise(step.signal);

@@ -34,7 +34,7 @@ class VirtualClockHost : public platform::Host {
   void tone(double frequency_hz, double length_ticks) override { tones_.push_back({frequency_hz, length_ticks}); }
 
   const std::vector<Tone>& tones() const { return tones_; }
-  // Screenshots of `shot` lines that could not be written.
+  // Screenshots of `shot` lines that could not be written, each with why.
   const std::vector<std::string>& failures() const { return failures_; }
   bool script_done() const { return next_ == steps_.size() && !waiting_; }
   // The script line the run has got to: the line under way or next, or the last one once

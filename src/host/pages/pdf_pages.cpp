@@ -12,7 +12,7 @@
 
 #include "host/pages/page_raster.h"
 #include "host/pages/page_writers.h"
-#include "host/printer/file_output.h"
+#include "base/whole_file.h"
 
 namespace kestrand::host {
 
@@ -27,7 +27,7 @@ class FdPipeline : public Pipeline {
  public:
   explicit FdPipeline(int fd) : Pipeline("print file", nullptr), fd_(fd) {}
   void write(unsigned char const* data, size_t length) override {
-    if (!WriteAll(fd_, data, length)) throw std::runtime_error("the print file could not be written");
+    if (!base::WriteAll(fd_, data, length)) throw std::runtime_error("the print file could not be written");
   }
   void finish() override {}
 

@@ -22,8 +22,8 @@ std::unique_ptr<platform::Printer> MakePrinter(const PrinterOptions& options, st
     case PrinterDestination::None: return nullptr;
     case PrinterDestination::RawFile: return raw(RawTarget::AppendFile);
     case PrinterDestination::RawDevice: return raw(RawTarget::Device);
-    case PrinterDestination::Pdf: return pages(PdfFileSink(options.target, told));
-    case PrinterDestination::Png: return pages(PngFilesSink(options.target, options.dpi, told));
+    case PrinterDestination::Pdf: return pages(PdfFileSink(options.target, told, err));
+    case PrinterDestination::Png: return pages(PngFilesSink(options.target, options.dpi, told, err));
     case PrinterDestination::Lp: return pages(LpSink(options.target, told, err, wait));
     case PrinterDestination::NumberedPdf: return pages(NumberedPdfSink({}, told, err));
   }

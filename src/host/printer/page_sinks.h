@@ -9,14 +9,14 @@
 
 namespace kestrand::host {
 
-// Every sink tells where each job it delivered went.
+// Every sink tells where each job it delivered went, and on err why one failed.
 
 // Each job replaces the named PDF (through a temporary, so a failed job keeps the last).
-PageSink PdfFileSink(std::filesystem::path path, PrintNotice told);
+PageSink PdfFileSink(std::filesystem::path path, PrintNotice told, std::ostream& err);
 
 // Each page of a job as NAME-1.png, NAME-2.png, ... beside the named file; the pages of
 // an earlier, longer job beyond the last are removed.
-PageSink PngFilesSink(std::filesystem::path path, int dpi, PrintNotice told);
+PageSink PngFilesSink(std::filesystem::path path, int dpi, PrintNotice told, std::ostream& err);
 
 // Each job as the next free kestrand-print-NNNN.pdf in the folder (empty: the current one).
 PageSink NumberedPdfSink(std::filesystem::path folder, PrintNotice told, std::ostream& err);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/printer/file_output.h"
+#include "base/whole_file.h"
 
 namespace kestrand::host {
 
@@ -17,7 +17,7 @@ struct GreyImage {
 };
 
 void WriteToDescriptor(png_structp png, png_bytep data, png_size_t length) {
-  if (!WriteAll(*static_cast<int*>(png_get_io_ptr(png)), data, length)) png_error(png, "write failed");
+  if (!base::WriteAll(*static_cast<int*>(png_get_io_ptr(png)), data, length)) png_error(png, "write failed");
 }
 
 // Every byte is already with the system once written; libpng's default would fflush a FILE.

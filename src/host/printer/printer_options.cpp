@@ -120,4 +120,9 @@ const char kPrinterUsage[] =
     "  --paper letter|a4   the virtual printer's paper (default the system's: PAPERSIZE or\n"
     "                      libpaper's setting)\n";
 
+bool PrintsToAFile(PrinterDestination destination) {
+  return destination == PrinterDestination::Pdf || destination == PrinterDestination::Png ||
+         destination == PrinterDestination::RawFile || destination == PrinterDestination::NumberedPdf;
+}
+
 }  // namespace kestrand::host

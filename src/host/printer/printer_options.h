@@ -29,6 +29,9 @@ struct PrinterOptions {
 // The paper of the virtual printer: the one given, else the system's.
 Paper PaperOf(const PrinterOptions& options);
 
+// Whether prints become files of their own (a failure there is the file's, not a printer's).
+bool PrintsToAFile(PrinterDestination destination);
+
 bool IsPrinterOption(std::string_view name);
 // One of --printer, --printer-dpi, --printer-model, --paper with its value; false with a message
 // in error for a bad value.

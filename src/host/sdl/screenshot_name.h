@@ -1,11 +1,11 @@
 #pragma once
-#include <filesystem>
-#include <optional>
+#include <string>
 
 namespace kestrand::host {
 
-// The first of kestrand-0001.png ... kestrand-9999.png that does not exist yet in the
-// folder, so a screenshot never replaces an earlier one; nothing when all are taken.
-std::optional<std::filesystem::path> NextScreenshotPath(const std::filesystem::path& folder);
+// Screenshots are kestrand-0001.png ... kestrand-9999.png, each created under the first
+// number nothing has yet in the folder, so one never replaces an earlier one.
+inline constexpr int kLastScreenshotNumber = 9999;
+std::string ScreenshotName(int number);
 
 }  // namespace kestrand::host

@@ -13,6 +13,7 @@
 #include "host/sdl/letterbox.h"
 #include "host/sdl/quit_question.h"
 #include "host/sdl/screenshot_name.h"
+#include "base/file_writer.h"
 #include "platform/clock.h"
 
 namespace kestrand::host {
@@ -235,13 +236,16 @@ void SdlHost::show_title() {
 void SdlHost::take_screenshot() {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
-  const auto path = error ? std::nullopt : NextScreenshotPath(folder);
+  base::WriteResult written;
+  const auto write = [&](int fd) { return WriteScreenshot(pc_->video, fd); };
+  const auto path =
+      error ? std::nullopt : base::CreateFirstFree(folder, ScreenshotName, kLastScreenshotNumber, write, written);
   if (!path) {
-    std::cerr << "kestrand: no name left for a screenshot in the current folder\n";
-    return;
-  }
-  if (!WriteScreenshot(pc_->video, *path)) {
-    std::cerr << "kestrand: cannot write the screenshot " << path->string() << "\n";
+    // Worded to follow "screenshot", as a file's reason follows its name.
+    const std::string why = error ? "cannot be written: " + error.message()
+                            : written.ok() ? "has no number left" : written.reason();
+    std::cerr << "kestrand: a screenshot in the current folder " << why << "\n";
+    tell("screenshot " + why);
     return;
   }
   std::cout << "kestrand: screenshot saved as " << path->string() << std::endl;

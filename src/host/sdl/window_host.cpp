@@ -42,7 +42,7 @@ int RunWindow(const Options& options) {
   platform::Pc pc(host, options.hardware);
   pc.printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [&host] { host.outside_wait(); },
                                 [&host](const std::string& where) { host.tell("printed to " + where); }));
-  pc.discard = DesktopTrash();
+  pc.discard = DesktopTrash(std::cerr);
   std::string error;
   if (!MapDrives(options, pc.dos, error)) {
     std::cerr << "kestrand: " << error << "\n";

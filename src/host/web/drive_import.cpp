@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "drawformat/file_bytes.h"
 #include "drawformat/file_layout.h"
 #include "platform/dos_names.h"
 
@@ -25,4 +26,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_dos_name(const char* host_n
 extern "C" EMSCRIPTEN_KEEPALIVE int kestrand_is_drawing(const uint8_t* bytes, int size) {
   static std::array<uint8_t, kestrand::drawformat::kImageBytes> scratch;
   return kestrand::drawformat::ParseDrawingFile(std::span(bytes, size_t(size)), scratch).ok() ? 1 : 0;
+}
+
+// Larger than this, a file cannot be a drawing the program wrote, and is refused unread.
+extern "C" EMSCRIPTEN_KEEPALIVE int kestrand_largest_drawing() {
+  return int(kestrand::drawformat::kReadHeadBytes + kestrand::drawformat::kReadTailBytes);
 }

@@ -69,6 +69,9 @@ int main() {
   running_program = &program;
   // The page never powers the PC off: the program ends only by its own QUIT.
   program.run();
+  // The PC and the program go with main: the page's calls must no longer reach them.
+  running_pc = nullptr;
+  running_program = nullptr;
   host::PageProgramEnded();
   return 0;
 }

@@ -2,6 +2,9 @@
 // page's ways in and out of it: opening drawings from the computer, downloading them.
 "use strict";
 
+// A sync that has not ended by then has failed: the save says so instead of waiting.
+const SYNC_LIMIT_MS = 5000;
+
 class KestrandDrive {
   constructor(say) {
     this.say = say;          // one line to the user
@@ -11,6 +14,7 @@ class KestrandDrive {
     this.changed = false;    // written since the last sync
     this.syncing = Promise.resolve();
     this.persisted = Promise.resolve(false);  // whether the browser keeps drive C when space runs short
+    this.failSync = null;    // ends the sync in flight as failed
   }
 
   async mount(folder, fs, idbfs) {
@@ -45,8 +49,32 @@ class KestrandDrive {
     wrap("ftruncate", () => true);
   }
 
+  // The toolchain's sync hears neither a transaction's abort (a full quota aborts it at
+  // the commit) nor its error (its handler reads the error from the wrong object), and
+  // would wait for ever: each transaction it opens is watched here instead.
+  watchTransactions(idbfs) {
+    const failed = () => { if (this.failSync) this.failSync(); };
+    const watched = (db) => new Proxy(db, {
+      get: (target, key) => {
+        if (key === "transaction") {
+          return (...args) => {
+            const transaction = target.transaction(...args);
+            transaction.addEventListener("abort", failed);
+            transaction.addEventListener("error", failed);
+            return transaction;
+          };
+        }
+        const value = Reflect.get(target, key);
+        return typeof value === "function" ? value.bind(target) : value;
+      },
+    });
+    const getDB = idbfs.getDB;
+    idbfs.getDB = (name, callback) => getDB.call(idbfs, name, (error, db) => callback(error, db && watched(db)));
+  }
+
   async tryMount(idbfs) {
     if (!window.indexedDB) return false;
+    this.watchTransactions(idbfs);
     try {
       this.fs.mount(idbfs, {}, this.folder);
     } catch (e) {
@@ -61,10 +89,22 @@ class KestrandDrive {
   // One sync at a time: IDBFS keeps no order between syncs in flight.
   sync(populate) {
     const run = () => new Promise((resolve) => {
+      let timer = null, settled = false;
+      const fail = () => finish(false);
+      // A late answer of a sync that was given up on changes nothing.
+      const finish = (ok) => {
+        if (settled) return;
+        settled = true;
+        if (this.failSync === fail) this.failSync = null;
+        clearTimeout(timer);
+        resolve(ok);
+      };
+      this.failSync = fail;
+      timer = setTimeout(() => finish(false), SYNC_LIMIT_MS);
       try {
-        this.fs.syncfs(populate, (error) => resolve(!error));
+        this.fs.syncfs(populate, (error) => finish(!error));
       } catch (e) {
-        resolve(false);
+        finish(false);
       }
     });
     const done = this.syncing.then(run);
@@ -120,6 +160,11 @@ class KestrandDrive {
       }
       if (!dosName.endsWith(".KTR")) {
         lines.push(`"${file.name}" was not copied: only .KTR drawings can be opened.`);
+        continue;
+      }
+      // Before reading: a file of gigabytes would be read whole only to be refused.
+      if (file.size > rules.largestDrawing()) {
+        lines.push(`"${file.name}" was not copied: it is larger than any Kestrand drawing.`);
         continue;
       }
       const bytes = new Uint8Array(await file.arrayBuffer());

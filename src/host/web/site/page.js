@@ -15,6 +15,7 @@
   let colours = null;
   let audio = null;
   let module = null;
+  let ended = false;  // the program's QUIT: nothing of it may be called into after
   let wake = null;
 
   // Modifier flags as host/web/page_keys.h reads them. Num Lock is read from the browser
@@ -152,6 +153,9 @@
       }
     },
     programEnded() {
+      ended = true;
+      module = null;
+      units.attach(null);
       say("Kestrand has ended. Reload the page to start it again.");
     },
     // What the program reads keys for: 0 nothing the page offers, 1 a text field with
@@ -302,6 +306,7 @@
       module._free(at);
       return dosName;
     },
+    largestDrawing() { return module._kestrand_largest_drawing(); },
     isDrawing(bytes) {
       const at = module._malloc(bytes.length || 1);
       module.HEAPU8.set(bytes, at);
@@ -406,7 +411,12 @@
   };
   window.kestrandPage = { kestrand, drive, screenRow, input };
   const start = () => KestrandLoading.start(() => StartKestrand({ kestrand, print: (text) => console.log(text), printErr: (text) => console.warn(text) }))
-    .then((instance) => { module = instance; units.attach(instance); KestrandInstalled.register(say); })
+    .then((instance) => {
+      if (ended) return;
+      module = instance;
+      units.attach(instance);
+      KestrandInstalled.register(say);
+    })
     .catch((error) => { KestrandLoading.failed(error); say(""); });
   // One tab at a time: each keeps a copy of drive C, and a second one's syncs would take
   // away what the first had saved. The lock goes with the tab, so a reload gets it back.

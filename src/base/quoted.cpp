@@ -1,8 +1,8 @@
-#include "host/common/printable.h"
+#include "base/quoted.h"
 
 #include <cstdint>
 
-namespace kestrand::host {
+namespace kestrand::base {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string Quoted(std::string_view text) {
   return out;
 }
 
-}  // namespace kestrand::host
+}  // namespace kestrand::base
