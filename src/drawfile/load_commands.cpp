@@ -5,6 +5,7 @@
 #include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
+#include "drawfile/file_step.h"
 #include "drawfile/name_check.h"
 #include "drawing/confirm.h"
 #include "drawing/drawing_area.h"
@@ -73,10 +74,7 @@ void LoadAnotherDrawing(platform::Pc& pc, Drawing& drawing) {
     ShowStatusLine(pc, drawing);
     return;
   }
-  drawing.undo.reset();
-  MarkersOff markers(pc, drawing.pen);
-  // Only a drawing actually loaded makes the screen match a file again.
-  if (PromptLoadDrawing(pc, drawing, markers)) drawing.doc.DrawingSaved = true;
+  StepThroughFile(pc, drawing, [&](MarkersOff& markers) { return PromptLoadDrawing(pc, drawing, markers); });
 }
 
 void RevertDrawing(platform::Pc& pc, Drawing& drawing) {

@@ -4,6 +4,7 @@
 #include "drawfile/drawing_place.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
+#include "drawfile/file_step.h"
 #include "drawfile/name_check.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
@@ -65,9 +66,7 @@ void SaveDrawing(platform::Pc& pc, Drawing& drawing) {
     ShowStatusLine(pc, drawing);
     return;
   }
-  drawing.undo.reset();
-  MarkersOff markers(pc, drawing.pen);
-  if (WriteDrawingFile(pc, drawing, path)) drawing.doc.DrawingSaved = true;
+  StepThroughFile(pc, drawing, [&](MarkersOff&) { return WriteDrawingFile(pc, drawing, path); });
 }
 
 bool SaveWithoutScreen(platform::Pc& pc, Drawing& drawing) {

@@ -121,14 +121,6 @@ DosError Dos::change_directory(const std::string& path) {
   return DosError::None;
 }
 
-DosError Dos::make_directory(const std::string& path) {
-  const auto r = resolve(path);
-  if (!r.ok()) return r.error;
-  if (r.value.entry || r.value.name.empty()) return DosError::AccessDenied;
-  if (::mkdirat(r.value.container.get(), r.value.name.c_str(), 0777) != 0) return DosError::AccessDenied;
-  return DosError::None;
-}
-
 DosResult<uint8_t> Dos::attributes(const std::string& path) const {
   const auto r = resolve(path);
   if (!r.ok()) return {0, r.error};

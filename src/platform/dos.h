@@ -91,7 +91,6 @@ class Dos {
   // A path ending in ".." whose folders were removed on the host meanwhile goes up to the
   // nearest one that is still there.
   DosError change_directory(const std::string& path);
-  DosError make_directory(const std::string& path);
 
   // Search with wildcards * and ? in the 8.3 sense ("*" alone matches names without an
   // extension, "*.*" everything); the mask may carry a drive and directory. Normal files

@@ -60,9 +60,6 @@ TEST_F(DosFiles, ExistingHostCaseIsKeptAndLongNamesAreCut) {
   ASSERT_TRUE(cut.ok());
   dos.close(cut.value);
   EXPECT_TRUE(fs::exists(c / "VERYLONG.KTR"));
-  EXPECT_EQ(dos.make_directory("sub"), DosError::None);
-  EXPECT_TRUE(fs::is_directory(c / "SUB"));
-  EXPECT_EQ(dos.make_directory("SUB"), DosError::AccessDenied);
 }
 
 TEST_F(DosFiles, RenameRefusesToReplaceAnExistingFile) {

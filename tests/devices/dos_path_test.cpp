@@ -106,12 +106,9 @@ TEST_F(DosPaths, ADriveStaysTheFolderItWasWhenItsNameIsReplaced) {
   const auto handle = dos.create("MADE.KTR");
   ASSERT_TRUE(handle.ok());
   dos.close(handle.value);
-  EXPECT_EQ(dos.make_directory("\\SUB"), DosError::None);
   EXPECT_EQ(contents(base / "c.old" / "NEW.KTR"), "new");
   EXPECT_TRUE(fs::exists(base / "c.old" / "Work" / "MADE.KTR"));
-  EXPECT_TRUE(fs::is_directory(base / "c.old" / "SUB"));
   EXPECT_FALSE(fs::exists(outside / "NEW.KTR"));
-  EXPECT_FALSE(fs::exists(outside / "SUB"));
   EXPECT_EQ(dos.find_first("\\NEW.KTR", 0).value.name, "NEW.KTR");
   EXPECT_EQ(dos.host_path("\\NEW.KTR").value_or(""), fs::canonical(base / "c.old" / "NEW.KTR"));
 }
