@@ -1,6 +1,7 @@
 #pragma once
 #include "config/config_access.h"
 #include "drawing/drawing.h"
+#include "drawing/host_requests.h"
 #include "platform/pc.h"
 
 namespace kestrand {
@@ -15,6 +16,8 @@ struct EditorSession {
   // Display page 1 still holds the help page from an earlier F1 (`HelpPageDrawn`). Every
   // editing starts after a mode set, which wipes it.
   bool help_page_drawn = false;
+  // What the host asks of the editor between commands; none without a host that asks.
+  HostRequests* requests = nullptr;
 };
 
 }  // namespace kestrand

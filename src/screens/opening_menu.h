@@ -3,6 +3,7 @@
 
 #include "config/config_access.h"
 #include "drawing/drawing.h"
+#include "drawing/host_requests.h"
 #include "platform/pc.h"
 
 namespace kestrand {
@@ -14,7 +15,9 @@ struct QuitRestore {
   std::string start_directory;
 };
 
-// Returns true when a drawing is ready to edit, false once QUIT has been carried out.
-bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore);
+// Returns true when a drawing is ready to edit, false once QUIT has been carried out, or,
+// with requests, as soon as a drawing to open waits there while the menu does.
+bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
+                 const HostRequests* requests = nullptr);
 
 }  // namespace kestrand

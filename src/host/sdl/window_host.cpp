@@ -7,6 +7,7 @@
 #include "app/first_drawing.h"
 #include "app/kestrand.h"
 #include "host/common/drives.h"
+#include "host/common/dropped_drawing.h"
 #include "host/common/end_signals.h"
 #include "host/common/outputs.h"
 #include "host/common/trash.h"
@@ -58,7 +59,7 @@ int RunWindow(const Options& options) {
   SpeakerAudio audio;
   Kestrand program(pc);
   if (const auto& first = options.first_drawing) OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
-  host.attach(pc, program, *display, audio);
+  host.attach(pc, program, *display, audio, DriveCFixed(options));
   try {
     program.run();
   } catch (const platform::PowerOff& off) {
