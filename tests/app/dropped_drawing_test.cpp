@@ -34,6 +34,13 @@ std::string Drop(LiveProgram& live, const fs::path& file, bool drive_c_fixed = f
 
 bool InEditor(LiveProgram& live) { return live.program->drawing_name() != ""; }
 
+bool Shows(LiveProgram& live, const std::string& text) {
+  for (int row = 1; row <= 25; ++row) {
+    if (TextRow(live.pc.video, row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 TEST(DroppedDrawing, InTheEditorItOpensAfterAskingAboutUnsavedChanges) {
   for (const bool agree : {false, true}) {
     SCOPED_TRACE(agree);
@@ -57,7 +64,8 @@ TEST(DroppedDrawing, InTheEditorItOpensAfterAskingAboutUnsavedChanges) {
   }
 }
 
-// A drop while the help page shows waits for the editor; on the opening menu it opens at once.
+// A drop while the help page or Set Up shows waits for the editor or the opening menu; on
+// the opening menu it opens at once.
 TEST(DroppedDrawing, WaitsForTheEditorOrTheOpeningMenu) {
   LiveProgram help;
   help.drive.write("ROOM.KTR", RoomDrawing());
@@ -71,6 +79,21 @@ TEST(DroppedDrawing, WaitsForTheEditorOrTheOpeningMenu) {
   help.run(Keys({"N", "1", "6", "Enter", "F", "Space", "F1"}));
   EXPECT_TRUE(help_still_shown);
   EXPECT_EQ(help.program->drawing_name(), "ROOM.KTR");  // no changes to ask about
+
+  LiveProgram setup;
+  setup.drive.write("ROOM.KTR", RoomDrawing());
+  bool setup_still_shown = false;
+  const std::string kSetUpText = "Current printer spacing control codes are:";
+  setup.cue([&] { return Shows(setup, kSetUpText); }, [&] { Drop(setup, setup.drive / "ROOM.KTR"); });
+  setup.cue([&] { return true; },
+            [&] {
+              setup_still_shown = Shows(setup, kSetUpText);
+              // Every value kept, "Yep", then "Temporary": back to the menu.
+              setup.type({"Enter", "Enter", "Enter", "Enter", "Enter"});
+            });
+  setup.run(Keys({"S"}));
+  EXPECT_TRUE(setup_still_shown);
+  EXPECT_EQ(setup.program->drawing_name(), "ROOM.KTR");
 
   LiveProgram menu;
   menu.drive.write("ROOM.KTR", RoomDrawing());
