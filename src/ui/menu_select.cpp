@@ -56,8 +56,9 @@ class Menu {
 // highlights it, and a second press within the click window stands for Enter.
 std::optional<Key> WaitForChoice(Terminal& t, Menu& menu, int& sel, const std::function<bool()>& interrupted) {
   for (;;) {
-    std::optional<Key> key = ReadKey(t.keyboard);
+    // Before the next key is read, so that none is lost to the interruption.
     if (interrupted && interrupted()) return std::nullopt;
+    std::optional<Key> key = ReadKey(t.keyboard);
     if (MouseButton(t.mouse, platform::MouseButtonId::Left) &&
         MousePosition(t.mouse, t.video, Axis::Y) == menu.row()) {
       const int x = MousePosition(t.mouse, t.video, Axis::X);

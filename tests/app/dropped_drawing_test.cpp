@@ -139,8 +139,8 @@ TEST(DroppedDrawing, TheFirstDrawingOfADropIsPlacedOnTheDriveThatHoldsIt) {
   const Case cases[] = {
       {{c / "NOTES.TXT", c / "b.ktr", c / "A.KTR"}, "C:\\B.KTR", ""},
       {{d / "SUB" / "X.KTR"}, "D:\\SUB\\X.KTR", ""},
-      {{c / "NOTES.TXT"}, "", "only .KTR drawings"},
-      {{}, "", "only .KTR drawings"},
+      {{c / "NOTES.TXT"}, "", "only .KTR drawings can be opened"},
+      {{}, "", "only .KTR drawings can be opened"},
   };
   for (const Case& want : cases) {
     std::string error;
@@ -150,6 +150,17 @@ TEST(DroppedDrawing, TheFirstDrawingOfADropIsPlacedOnTheDriveThatHoldsIt) {
       EXPECT_TRUE(place->new_drive_c.empty());
     }
     EXPECT_THAT(error, HasSubstr(want.error));
+  }
+  // Names that differ only in case: each drop opens that very file, or none.
+  c.write("plan.ktr", "KT2 lower");
+  c.write("PLAN.KTR", "KT2 upper");
+  for (const char* name : {"plan.ktr", "PLAN.KTR"}) {
+    std::string error;
+    if (const auto place = host::PlaceDropped({c / name}, dos, false, error)) {
+      EXPECT_TRUE(fs::equivalent(*dos.host_path(place->dos_path), c / name)) << name;
+    } else {
+      EXPECT_THAT(error, HasSubstr("no DOS name of its own")) << name;
+    }
   }
 }
 

@@ -29,7 +29,7 @@ std::optional<DroppedDrawing> PlaceDropped(const std::vector<fs::path>& files, c
                                            bool drive_c_fixed, std::string& error) {
   const auto first = std::find_if(files.begin(), files.end(), IsDrawingFile);
   if (first == files.end()) {
-    error = "only .KTR drawings open in Kestrand";
+    error = "only .KTR drawings can be opened";
     return std::nullopt;
   }
   // The name first: no drive can show a file whose name DOS cannot hold.
@@ -44,8 +44,10 @@ std::optional<DroppedDrawing> PlaceDropped(const std::vector<fs::path>& files, c
     std::error_code failure;
     const auto found = dos.host_path(dos_path);
     if (found && fs::equivalent(*found, *first, failure)) return DroppedDrawing{{}, dos_path};
-    // Another file answers to that DOS name: opening it would be opening the wrong drawing.
-    error = Quoted(first->string()) + " has no DOS name of its own in its folder";
+    // Gone meanwhile, or another file answers to that DOS name: opening that one would be
+    // opening the wrong drawing.
+    error = Quoted(first->string()) + (fs::exists(*first, failure) ? " has no DOS name of its own in its folder"
+                                                                    : " is not there");
     return std::nullopt;
   }
   if (drive_c_fixed) {

@@ -155,6 +155,9 @@ void SdlHost::handle(const SDL_Event& event) {
       drop_.emplace_back(event.drop.file);
       SDL_free(event.drop.file);
       break;
+    case SDL_DROPTEXT:
+      SDL_free(event.drop.file);
+      break;
     case SDL_DROPCOMPLETE:
       dropped();
       break;
