@@ -31,14 +31,40 @@ void Kestrand::run() {
   config_.load_once(pc.dos);
   drawing_.undo.reset();
   bool opened = !first_drawing_.empty() && drawfile::LoadChosenDrawing(pc, drawing_, first_drawing_);
-  // The menu returns with a drawing on the screen, or false once the user has quit.
-  while (std::exchange(opened, false) || OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory}, metric_offered_)) {
+  for (;;) {
+    // The menu returns with a drawing on the screen, or false once the user has quit or
+    // to take a drawing dropped meanwhile.
+    if (!opened && !OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory}, metric_offered_, &requests_)) {
+      if (!requests_.open_drawing) return;
+      if (!open_dropped_now()) continue;
+    }
     StartEditing(pc.video, drawing_);
     editing_ = true;
     EditorSession session{pc, drawing_, config_, PrinterUsed};
+    session.requests = &requests_;
     EditorLoop(session);
     editing_ = false;
+    requests_.save_to_close = false;
+    opened = requests_.open_drawing && open_dropped_now();
   }
+}
+
+void Kestrand::open_dropped(std::filesystem::path new_drive_c, std::string dos_path) {
+  dropped_drive_c_ = std::move(new_drive_c);
+  dropped_path_ = std::move(dos_path);
+  requests_.open_drawing = true;
+}
+
+bool Kestrand::open_dropped_now() {
+  requests_.open_drawing = false;
+  platform::Dos& dos = pc_.dos;
+  if (!dropped_drive_c_.empty()) dos.map_drive('C', std::exchange(dropped_drive_c_, {}));
+  // Its folder becomes the current one, as for a drawing named on the command line.
+  const size_t last = dropped_path_.rfind('\\');
+  const std::string folder = dropped_path_.substr(0, last == 2 ? 3 : last);
+  dos.select_drive(dropped_path_[0]);
+  dos.change_directory(folder);
+  return drawfile::LoadChosenDrawing(pc_, drawing_, dropped_path_.substr(last + 1));
 }
 
 std::optional<std::string> Kestrand::write_rescue_copy() { return drawfile::WriteRescueCopy(pc_, drawing_.scale); }

@@ -1,10 +1,12 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "config/config_access.h"
 #include "drawing/drawing.h"
+#include "drawing/host_requests.h"
 #include "platform/pc.h"
 
 namespace kestrand {
@@ -22,6 +24,17 @@ class ProgramStatus {
   virtual bool drawing_named() const = 0;
   // Saves it under its name as F2 does, but silently; true when it is on the disk.
   virtual bool save_drawing() = 0;
+  // For a drawing without a name: F3's name field at the editor's next wait for a key.
+  // Once that save has succeeded, saved_to_close says so and the host closes; Esc or a
+  // failed save leaves the editor at work on the unsaved drawing.
+  virtual void save_under_new_name() = 0;
+  virtual bool saved_to_close() const = 0;
+  // A drawing dropped on the window, at its DOS path ("C:\PLANS\ROOM.KTR"): opened as
+  // the command line opens one, once the editor or the opening menu waits for a key, the
+  // editor asking first about unsaved changes. A new_drive_c that is not empty becomes
+  // drive C first (the path is then on it), as for a drawing named on the command line
+  // outside every drive. A later drop replaces one not yet taken.
+  virtual void open_dropped(std::filesystem::path new_drive_c, std::string dos_path) = 0;
 
  protected:
   ~ProgramStatus() = default;
@@ -45,8 +58,14 @@ class Kestrand final : public ProgramStatus {
   std::string drawing_name() const override { return editing_ ? drawing_.doc.FileName : std::string(); }
   bool drawing_named() const override { return editing_ && drawing_.doc.FileName != kNoFile; }
   bool save_drawing() override;
+  void save_under_new_name() override { requests_.save_to_close = editing_; }
+  bool saved_to_close() const override { return requests_.saved_to_close; }
+  void open_dropped(std::filesystem::path new_drive_c, std::string dos_path) override;
 
  private:
+  // The drawing dropped, now that the program takes it: true when it is ready to edit.
+  bool open_dropped_now();
+
   platform::Pc& pc_;
   Drawing drawing_;
   // The session beside the drawing: the printer codes, whether the printer was used and
@@ -57,6 +76,9 @@ class Kestrand final : public ProgramStatus {
   bool editing_ = false;
   std::string first_drawing_;
   bool metric_offered_ = false;
+  HostRequests requests_;
+  std::filesystem::path dropped_drive_c_;
+  std::string dropped_path_;
 };
 
 // Runs the program to its end on the PC.

@@ -1,5 +1,9 @@
 #include "editor/editor_loop.h"
 
+#include <optional>
+
+#include "drawfile/file_commands.h"
+#include "drawing/confirm.h"
 #include "drawing/sprites.h"
 #include "drawing/status_line.h"
 #include "editor/key_commands.h"
@@ -14,13 +18,30 @@ namespace {
 using platform::MouseButtonId;
 
 // Mouse actions run while the editor waits; they do their own drawing and come back here.
-Key WaitForEditorKey(platform::Pc& pc, Drawing& drawing) {
+// A host's request goes before a key that came in the same poll: nothing, then.
+std::optional<Key> WaitForEditorKey(platform::Pc& pc, Drawing& drawing, const HostRequests* requests) {
   const platform::ReadingKeys reading(pc.keyboard, {platform::KeyReading::Kind::EditorCommand, 0});
   for (;;) {
     if (MouseButton(pc.mouse, MouseButtonId::Left)) LeftButtonAction(pc, drawing);
     if (MouseButton(pc.mouse, MouseButtonId::Right)) RightButtonAction(pc, drawing);
-    if (pc.keyboard.key_waiting()) return WaitForKey(pc.keyboard);
+    const bool key = pc.keyboard.key_waiting();
+    if (requests && requests->pending()) return std::nullopt;
+    if (key) return WaitForKey(pc.keyboard);
   }
+}
+
+// False when the editor is to be left for a drawing the host gives it.
+bool TakeRequest(platform::Pc& pc, Drawing& drawing, HostRequests& requests) {
+  if (requests.save_to_close) {
+    requests.save_to_close = false;
+    drawfile::SaveUnderNewName(pc, drawing);
+    requests.saved_to_close = drawing.doc.DrawingSaved;
+    return true;
+  }
+  // The drawing given is opened once the editor is left; the user may keep this one instead.
+  requests.open_drawing = !drawing.unsaved_changes() || ConfirmLoseChanges(pc);
+  if (!requests.open_drawing) ShowStatusLine(pc, drawing);
+  return !requests.open_drawing;
 }
 
 // After every key, even one that did nothing: the cursor sprite follows the cursor and
@@ -39,9 +60,11 @@ void EditorLoop(EditorSession& session) {
   platform::Pc& pc = session.pc;
   for (;;) {
     ShowMousePointer(pc.mouse);
-    const Key key_code = WaitForEditorKey(pc, session.drawing).upper_case();
+    const std::optional<Key> key = WaitForEditorKey(pc, session.drawing, session.requests);
     HideMousePointer(pc.mouse);
-    if (!RunKeyCommand(session, EditorKeyCommand(key_code))) break;
+    if (!key ? !TakeRequest(pc, session.drawing, *session.requests)
+             : !RunKeyCommand(session, EditorKeyCommand(key->upper_case())))
+      break;
     EndOfCommand(pc, session.drawing);
   }
   session.drawing.undo.reset();

@@ -3,6 +3,7 @@
 
 #include "config/config_access.h"
 #include "drawing/drawing.h"
+#include "drawing/host_requests.h"
 #include "platform/pc.h"
 
 namespace kestrand {
@@ -17,6 +18,8 @@ struct EditorSession {
   // Display page 1 still holds the help page from an earlier F1 (`HelpPageDrawn`), composed
   // for a drawing in this unit. Every editing starts after a mode set, which wipes it.
   std::optional<Unit> help_page_drawn = std::nullopt;
+  // What the host asks of the editor between commands; none without a host that asks.
+  HostRequests* requests = nullptr;
 };
 
 }  // namespace kestrand

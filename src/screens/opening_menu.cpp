@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<int16_t> kItemColumns = {16, 32, 48, 58};
 const std::vector<std::string> kItems = {"New Drawing", "Load Drawing", "Set Up", "QUIT"};
-enum : size_t { kNewDrawing, kLoadDrawing, kSetUp, kQuit };
+enum : size_t { kNewDrawing, kLoadDrawing, kSetUp, kQuit, kHostRequest };
 constexpr int kMenuRow = 3;
 // Printer control register values: initialise asserted with the printer selected, then
 // released.
@@ -47,14 +47,18 @@ void DrawOpeningScreen(platform::Console& console) {
   DrawFrame(console, 14, 2, 64, 4);
 }
 
-// Esc does not leave the menu.
-size_t ChooseItem(platform::Pc& pc) {
+// Esc does not leave the menu; a drawing the host gives does.
+size_t ChooseItem(platform::Pc& pc, const HostRequests* requests) {
   platform::Console& console = pc.console;
   console.locate(kMenuRow, 1);
   console.set_colours(colour::kGreen, colour::kBlack);
   Terminal terminal = TerminalOf(pc);
+  const auto drawing_given = [requests] { return requests && requests->open_drawing; };
   std::optional<size_t> choice;
-  while (!choice) choice = MenuSelect(terminal, kItemColumns, kItems);
+  while (!choice) {
+    if (drawing_given()) return kHostRequest;
+    choice = MenuSelect(terminal, kItemColumns, kItems, drawing_given);
+  }
   // Black on black blanks the menu box; the menu row stays above the dialog that follows.
   console.set_colours(colour::kBlack, colour::kBlack);
   DrawFrame(console, 14, 2, 64, 4);
@@ -82,13 +86,13 @@ void Quit(platform::Pc& pc, const QuitRestore& restore) {
 }  // namespace
 
 bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
-                 const bool& metric_offered) {
+                 const bool& metric_offered, const HostRequests* requests) {
   pc.video.set_mode(platform::VideoMode::Text80x25);
   pc.console.set_colours(colour::kGreen, colour::kBlack);
   pc.console.clear_screen();
   for (;;) {
     DrawOpeningScreen(pc.console);
-    switch (ChooseItem(pc)) {
+    switch (ChooseItem(pc, requests)) {
       case kNewDrawing:
         if (NewDrawingDialog(pc, drawing, metric_offered)) return true;
         break;
@@ -97,6 +101,7 @@ bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const 
         break;
       case kSetUp: SetupScreen(pc, config); break;
       case kQuit: Quit(pc, restore); return false;
+      case kHostRequest: return false;
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include "config/config_access.h"
 #include "drawing/drawing.h"
+#include "drawing/host_requests.h"
 #include "platform/pc.h"
 
 namespace kestrand {
@@ -14,10 +15,11 @@ struct QuitRestore {
   std::string start_directory;
 };
 
-// Returns true when a drawing is ready to edit, false once QUIT has been carried out. New
-// Drawing offers metres and centimetres too when `metric_offered`, read each time it opens:
-// a host may change it while the menu waits.
+// Returns true when a drawing is ready to edit, false once QUIT has been carried out, or,
+// with requests, as soon as a drawing to open waits there while the menu does. New Drawing
+// offers metres and centimetres too when `metric_offered`, read each time it opens: a host
+// may change it while the menu waits.
 bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
-                 const bool& metric_offered);
+                 const bool& metric_offered, const HostRequests* requests = nullptr);
 
 }  // namespace kestrand

@@ -55,8 +55,10 @@ class Menu {
 
 // Polls keyboard and mouse until a key arrives; holding the left button on an item
 // highlights it, and a second press within the click window stands for Enter.
-Key WaitForChoice(Terminal& t, Menu& menu, int& sel) {
+std::optional<Key> WaitForChoice(Terminal& t, Menu& menu, int& sel, const std::function<bool()>& interrupted) {
   for (;;) {
+    // Before the next key is read, so that none is lost to the interruption.
+    if (interrupted && interrupted()) return std::nullopt;
     std::optional<Key> key = ReadKey(t.keyboard);
     if (MouseButton(t.mouse, platform::MouseButtonId::Left) &&
         MousePosition(t.mouse, t.video, Axis::Y) == menu.row()) {
@@ -89,7 +91,8 @@ int FirstLetterMatch(const Menu& menu, Key key) {
 }  // namespace
 
 std::optional<size_t> MenuSelect(Terminal& t, const std::vector<int16_t>& item_columns,
-                                 const std::vector<std::string>& item_texts) {
+                                 const std::vector<std::string>& item_texts,
+                                 const std::function<bool()>& interrupted) {
   t.console.show_cursor(false);
   Menu menu(t.console, item_columns, item_texts);
   if (menu.count() == 0) return std::nullopt;
@@ -102,8 +105,10 @@ std::optional<size_t> MenuSelect(Terminal& t, const std::vector<int16_t>& item_c
     ShowMousePointer(t.mouse);
     ShowMousePointer(t.mouse);
 
-    const Key key = WaitForChoice(t, menu, sel);
+    const std::optional<Key> waited = WaitForChoice(t, menu, sel, interrupted);
     HideMousePointer(t.mouse);
+    if (!waited) return std::nullopt;
+    const Key key = *waited;
 
     if (const int match = FirstLetterMatch(menu, key); match >= 0) {
       menu.draw_all(match);

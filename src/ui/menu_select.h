@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 
 namespace kestrand {
 
-// The index of the chosen item (`ItemTexts` at `ItemColumns`), or nothing for Esc.
+// The index of the chosen item (`ItemTexts` at `ItemColumns`), or nothing for Esc, or as
+// soon as `interrupted` says so while it waits (a host's request to take).
 std::optional<size_t> MenuSelect(Terminal& t, const std::vector<int16_t>& item_columns,
-                                 const std::vector<std::string>& item_texts);
+                                 const std::vector<std::string>& item_texts,
+                                 const std::function<bool()>& interrupted = {});
 
 }  // namespace kestrand

@@ -8,6 +8,7 @@
 #include "app/kestrand.h"
 #include "host/common/close_question.h"
 #include "host/common/window_title.h"
+#include "live_program.h"
 #include "support/script_run.h"
 
 namespace kestrand::testing {
@@ -69,15 +70,51 @@ TEST(ClosingSave, NeverSavedOrReadOnlyDrawingsAreNotSavedAndStayUnsaved) {
   EXPECT_FALSE(menu.program->save_drawing());
 }
 
-TEST(ClosingQuestion, OffersSaveOnlyForANamedDrawingAndTheTitleFollowsTheDrawing) {
-  const auto named = host::QuestionBeforeClosing(true);
-  const auto unnamed = host::QuestionBeforeClosing(false);
-  EXPECT_EQ(named.text, "The drawing has unsaved changes.");
-  ASSERT_EQ(named.buttons.size(), 3u);
-  EXPECT_EQ(named.buttons[0].answer, host::CloseAnswer::Save);
-  ASSERT_EQ(unnamed.buttons.size(), 2u);
-  EXPECT_THAT(unnamed.text, ::testing::HasSubstr("F3"));
-  for (const auto& button : unnamed.buttons) EXPECT_NE(button.answer, host::CloseAnswer::Save);
+// Closing the window answered Save for a drawing never saved: F3's name field, then the
+// window goes only once the drawing is on the disk.
+TEST(ClosingSave, ADrawingWithoutANameGetsF3AndTheWindowClosesOnlyOnceItIsSaved) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> typed;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"a name", {"r", "o", "o", "m", "Enter"}, true},
+      {"Esc", {"Esc"}, false},
+      {"a bad name", {"a", "*", "b", "Enter", "Space"}, false},
+      {"a read-only file's name", {"l", "o", "c", "k", "e", "d", "Enter", "Y", "Space"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LiveProgram live;
+    live.drive.write("LOCKED.KTR", "KT2");
+    ::chmod((live.drive / "LOCKED.KTR").c_str(), 0444);
+    live.cue([&] { return live.program->unsaved_changes(); }, [&] { live.program->save_under_new_name(); });
+    live.cue([&] { return TextRow(live.pc.video, 25).find("File to Save:") != std::string::npos; },
+             [&] { live.type(c.typed); });
+    live.run(NewDrawingWithALine());
+    EXPECT_FALSE(live.cues_left()) << "no name field";
+    EXPECT_EQ(live.exit_code, c.closes ? LiveProgram::kClosed : 0);
+    EXPECT_EQ(live.program->unsaved_changes(), !c.closes);
+    EXPECT_EQ(live.drive.exists("ROOM.KTR"), c.closes);
+    EXPECT_EQ(live.drive.read("LOCKED.KTR"), "KT2");
+    // Not closing, the editor is still at work on the drawing.
+    if (!c.closes) {
+      EXPECT_EQ(live.program->drawing_name(), "NO FILE");
+    }
+  }
+}
+
+TEST(ClosingQuestion, OffersSaveQuitAndCancelAndTheTitleFollowsTheDrawing) {
+  for (const bool named : {true, false}) {
+    const auto question = host::QuestionBeforeClosing(named);
+    ASSERT_EQ(question.buttons.size(), 3u);
+    EXPECT_EQ(question.buttons[0].answer, host::CloseAnswer::Save);
+    EXPECT_EQ(question.buttons[1].label, "Quit without saving");
+    EXPECT_EQ(question.buttons[2].answer, host::CloseAnswer::Cancel);
+  }
+  EXPECT_EQ(host::QuestionBeforeClosing(true).text, "The drawing has unsaved changes.");
+  EXPECT_THAT(host::QuestionBeforeClosing(false).text, ::testing::HasSubstr("no name yet"));
 
   EXPECT_EQ(host::WindowTitle("", false), "Kestrand");
   EXPECT_EQ(host::WindowTitle("ROOM.KTR", true), "ROOM.KTR * - Kestrand");

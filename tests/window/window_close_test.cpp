@@ -61,6 +61,49 @@ TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   std::filesystem::remove_all(folder);
 }
 
+int GeometryValue(const std::string& shell, const std::string& name) {
+  std::istringstream lines(shell);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
+  }
+  return -1;
+}
+
+// A drawing never saved: Save in the question opens F3's name field in the program, and
+// the window closes once the drawing is saved under the name typed.
+TEST_F(WindowClose, SaveForADrawingWithoutANameAsksForOneInTheProgramAndClosesOnceSaved) {
+  keys("n 1 6 Return f space");
+  keys("Right l");
+  screenshot();
+  kill(program->pid(), SIGINT);
+  std::string question;
+  ASSERT_TRUE(WaitFor(10, [&] { return !(question = WindowOverTheScreenBesides(*desktop, window)).empty(); }))
+      << "no question asked";
+  // Save is the first button: along the buttons' row, the first pixel that is not the
+  // box's own background.
+  const std::string shell = desktop->xdotool("getwindowgeometry --shell " + question).value_or("");
+  const int box_x = GeometryValue(shell, "X"), box_y = GeometryValue(shell, "Y");
+  const int width = GeometryValue(shell, "WIDTH"), height = GeometryValue(shell, "HEIGHT");
+  ASSERT_GT(width, 0) << shell;
+  const WindowGrabber box(desktop->display(), std::stoul(question));
+  const Grab face = box.grab(0, 0, width, height);
+  ASSERT_EQ(face.width, width);
+  const int row = height * 3 / 4;
+  int save_x = 1;
+  while (save_x < width && face.at(save_x, row) == face.at(1, row)) ++save_x;
+  ASSERT_LT(save_x, width / 2) << "no button on the row";
+  ASSERT_TRUE(desktop->xdotool("mousemove " + std::to_string(box_x + save_x + 8) + " " + std::to_string(box_y + row) +
+                               " click 1"));
+  ASSERT_TRUE(WaitFor(10, [&] { return WindowOverTheScreenBesides(*desktop, window).empty(); }));
+  EXPECT_TRUE(program->running()) << "closed before the drawing was saved";
+  ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + window));
+  keys("r o o m Return");
+  ASSERT_TRUE(WaitFor(10, [&] { return !program->running(); })) << "the window stayed after the save";
+  EXPECT_EQ(program->exit_status(), 0);
+  EXPECT_EQ(ReadFile(folder / "ROOM.KTR").substr(0, 3), "KT2");
+  std::filesystem::remove_all(folder);
+}
+
 // The processes the program started that are still alive (zombies count as gone).
 std::vector<pid_t> LiveChildren(pid_t parent) {
   std::vector<pid_t> children;

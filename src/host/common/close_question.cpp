@@ -3,13 +3,9 @@
 namespace kestrand::host {
 
 CloseQuestion QuestionBeforeClosing(bool drawing_named) {
-  if (drawing_named) {
-    return {"The drawing has unsaved changes.",
-            {{CloseAnswer::Save, "Save"}, {CloseAnswer::Discard, "Quit without saving"}, {CloseAnswer::Cancel, "Cancel"}}};
-  }
-  return {"The drawing has unsaved changes. It has no name yet: to keep it, choose Cancel and give it a name "
-          "with F3 first.",
-          {{CloseAnswer::Discard, "Quit without saving"}, {CloseAnswer::Cancel, "Cancel"}}};
+  return {drawing_named ? "The drawing has unsaved changes."
+                        : "The drawing has unsaved changes. It has no name yet: Save asks for one in the program.",
+          {{CloseAnswer::Save, "Save"}, {CloseAnswer::Discard, "Quit without saving"}, {CloseAnswer::Cancel, "Cancel"}}};
 }
 
 }  // namespace kestrand::host

@@ -11,9 +11,9 @@ struct CloseButton {
   std::string label;
 };
 
-// The question before a window with unsaved changes closes. A named drawing may be saved
-// first; one never saved must be given a name with F3 in the program, so the question
-// says so and offers only the other two. Cancel is the safe default.
+// The question before a window with unsaved changes closes. A named drawing is saved
+// under its name; one never saved gets F3's name field in the program first, as the
+// question says. Cancel is the safe default.
 struct CloseQuestion {
   std::string text;
   std::vector<CloseButton> buttons;

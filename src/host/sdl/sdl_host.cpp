@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "app/ending.h"
+#include "host/common/dropped_drawing.h"
 #include "host/common/end_signals.h"
 #include "host/common/png_writer.h"
 #include "host/common/poll_timing.h"
@@ -41,8 +43,10 @@ std::optional<MouseButtonId> ButtonOf(uint8_t sdl_button) {
 
 SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()), frame_(std::make_unique<platform::Frame>()) {}
 
-void SdlHost::attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio) {
+void SdlHost::attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio,
+                     bool drive_c_fixed) {
   pc_ = &pc;
+  drive_c_fixed_ = drive_c_fixed;
   program_ = &program;
   display_ = &display;
   audio_ = &audio;
@@ -82,6 +86,8 @@ void SdlHost::end_notice_if_due(uint64_t now) {
 
 void SdlHost::poll(platform::PollKind kind) {
   end_if_signalled();
+  // The drawing the close question asked a name for is on the disk.
+  if (program_->saved_to_close()) throw platform::PowerOff{0};
   end_notice_if_due(now_us());
   // Ctrl-C in the terminal asks as closing the window does.
   if (EndSignals::take_interrupt()) close_requested();
@@ -145,6 +151,16 @@ void SdlHost::handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       picture_stale_ = true;
+      break;
+    case SDL_DROPFILE:
+      drop_.emplace_back(event.drop.file);
+      SDL_free(event.drop.file);
+      break;
+    case SDL_DROPTEXT:
+      SDL_free(event.drop.file);
+      break;
+    case SDL_DROPCOMPLETE:
+      dropped();
       break;
     case SDL_SYSWMEVENT:
       alt_gr_.take(*event.syswm.msg);
@@ -210,14 +226,31 @@ void SdlHost::move_pointer(int window_x, int window_y) {
   pc_->mouse.move_to_screen_pixel(point.x, point.y);
 }
 
+void SdlHost::dropped() {
+  std::string error;
+  if (const auto drawing = PlaceDropped(std::exchange(drop_, {}), pc_->dos, drive_c_fixed_, error)) {
+    program_->open_dropped(drawing->new_drive_c, drawing->dos_path);
+    return;
+  }
+  std::cerr << "kestrand: " << error << "\n";
+  tell(error);
+}
+
 void SdlHost::close_requested() {
   bool quit = true;
   if (program_->unsaved_changes()) {
-    const CloseAnswer answer = AskBeforeClosing(display_->window(), program_->drawing_named());
+    const bool named = program_->drawing_named();
+    const CloseAnswer answer = AskBeforeClosing(display_->window(), named);
     end_if_signalled();
-    // Only a drawing that is safely on the disk may go with the window.
-    quit = answer == CloseAnswer::Discard || (answer == CloseAnswer::Save && program_->save_drawing());
-    if (answer == CloseAnswer::Save && !quit) TellSaveFailed(display_->window());
+    if (answer == CloseAnswer::Save && !named) {
+      // The name is typed in the program; the window goes once the drawing is saved.
+      program_->save_under_new_name();
+      quit = false;
+    } else {
+      // Only a drawing that is safely on the disk may go with the window.
+      quit = answer == CloseAnswer::Discard || (answer == CloseAnswer::Save && program_->save_drawing());
+      if (answer == CloseAnswer::Save && !quit) TellSaveFailed(display_->window());
+    }
   }
   if (!quit) {
     picture_stale_ = true;

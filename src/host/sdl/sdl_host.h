@@ -3,9 +3,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/kestrand.h"
 #include "host/common/shown_picture.h"
@@ -23,9 +25,10 @@ namespace kestrand::host {
 class SdlHost final : public platform::Host {
  public:
   SdlHost();
-  // `program` answers whether closing the window would lose changes, and writes the
-  // rescue copy when a signal ends it.
-  void attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio);
+  // `program` answers whether closing the window would lose changes, writes the rescue
+  // copy when a signal ends it, and takes the drawings dropped on the window (which may
+  // not move drive C when it is fixed).
+  void attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio, bool drive_c_fixed);
 
   // Shows what just happened in the window's title for a few seconds (where a print or a
   // screenshot went), for a user who has no terminal to read it in.
@@ -45,6 +48,8 @@ class SdlHost final : public platform::Host {
   void key_down(const SDL_KeyboardEvent& key);
   void move_pointer(int window_x, int window_y);
   void close_requested();
+  // The files of a drop from the file manager, once it is complete.
+  void dropped();
   // On SIGTERM or SIGHUP: the rescue copy of unsaved changes, then the end.
   void end_if_signalled();
   void take_screenshot();
@@ -72,6 +77,8 @@ class SdlHost final : public platform::Host {
   std::optional<uint64_t> notice_until_us_;  // while the title tells something
   std::string notice_;
   X11AltGr alt_gr_;
+  bool drive_c_fixed_ = false;
+  std::vector<std::filesystem::path> drop_;  // the files of a drop under way
 };
 
 }  // namespace kestrand::host

@@ -7,6 +7,7 @@
 #include "app/first_drawing.h"
 #include "app/kestrand.h"
 #include "host/common/drives.h"
+#include "host/common/dropped_drawing.h"
 #include "host/common/end_signals.h"
 #include "host/common/measurement.h"
 #include "host/common/outputs.h"
@@ -60,7 +61,7 @@ int RunWindow(const Options& options) {
   Kestrand program(pc);
   program.offer_metric(MetricOffered(options));
   if (const auto& first = options.first_drawing) OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
-  host.attach(pc, program, *display, audio);
+  host.attach(pc, program, *display, audio, DriveCFixed(options));
   try {
     program.run();
   } catch (const platform::PowerOff& off) {
