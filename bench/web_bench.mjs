@@ -9,7 +9,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { binary, openBrowser, play, serveSite, site, sleep } from "../tests/web/browser.mjs";
+import { binary, openBrowser, play, serveSite, site, sleep } from "../tests/host/web/browser.mjs";
 
 const kKeys = Number(process.env.KESTRAND_BENCH_KEYS || 10000);
 const kRounds = Number(process.env.KESTRAND_BENCH_ROUNDS || 3);

@@ -4,7 +4,7 @@
 
 namespace kestrand {
 
-void OpenFirstDrawing(Kestrand& program, platform::Dos& dos, const std::string& folder, const std::string& name,
+void OpenFirstDrawing(Kestrand& program, machine::Dos& dos, const std::string& folder, const std::string& name,
                       std::ostream& err) {
   dos.change_directory(folder);
   if (const std::string refusal = drawfile::DrawingRefusal(dos, name); !refusal.empty()) {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "app/kestrand.h"
-#include "platform/dos.h"
+#include "machine/dos.h"
 
 namespace kestrand {
 
 // The drawing named on the command line, in a DOS folder of drive C: its folder becomes
 // the current one and the program starts on it. One it will refuse is also named on err,
 // since the screen's refusal is gone once a key is pressed.
-void OpenFirstDrawing(Kestrand& program, platform::Dos& dos, const std::string& folder, const std::string& name,
+void OpenFirstDrawing(Kestrand& program, machine::Dos& dos, const std::string& folder, const std::string& name,
                       std::ostream& err);
 
 }  // namespace kestrand

@@ -4,7 +4,7 @@
 #include "config/config_access.h"
 #include "drawing/drawing.h"
 #include "drawing/host_requests.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
@@ -19,7 +19,7 @@ struct QuitRestore {
 // with requests, as soon as a drawing to open waits there while the menu does. New Drawing
 // offers metres and centimetres too when `metric_offered`, read each time it opens: a host
 // may change it while the menu waits.
-bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
+bool OpeningMenu(machine::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
                  const bool& metric_offered, const HostRequests* requests = nullptr);
 
 }  // namespace kestrand

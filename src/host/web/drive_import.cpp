@@ -10,7 +10,7 @@
 
 #include "drawformat/file_bytes.h"
 #include "drawformat/file_layout.h"
-#include "platform/dos_names.h"
+#include "machine/dos_names.h"
 
 namespace {
 std::string answer;
@@ -18,7 +18,7 @@ std::string answer;
 
 // The DOS name for a file chosen on the computer, or "" when DOS could not hold the name.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_dos_name(const char* host_name) {
-  answer = kestrand::platform::dos_names::from_host(host_name).value_or("");
+  answer = kestrand::machine::dos_names::from_host(host_name).value_or("");
   return answer.c_str();
 }
 

@@ -2,15 +2,16 @@
 # printer, the hosts' shared key and pointer code, and the page host, linked into one
 # WebAssembly module that site/ loads. Included from the top CMakeLists.txt under Emscripten.
 
-kestrand_layer(kestrand_host_printer host/printer LINKS kestrand_platform
+kestrand_layer(kestrand_host_printer host/printer LINKS kestrand_machine
   ONLY escp_interpreter.cpp page_printer.cpp)
-kestrand_layer(kestrand_host_common host/common LINKS kestrand_host_printer
-  ONLY key_names.cpp pointer_overlay.cpp shown_picture.cpp window_title.cpp)
+kestrand_layer(kestrand_host_cli host/cli LINKS kestrand_host_printer ONLY key_names.cpp)
+kestrand_layer(kestrand_host_screen host/screen LINKS kestrand_machine
+  ONLY pointer_overlay.cpp shown_picture.cpp window_title.cpp)
 # The page speaks the window's key vocabulary, so it takes the window's key map (which
 # needs SDL's key names only, from the toolchain's own headers) rather than a copy of it.
 kestrand_layer(kestrand_host_web host/web ${CMAKE_SOURCE_DIR}/src/host/sdl/key_map.cpp
   SEES host/sdl
-  LINKS kestrand_host_common kestrand_app
+  LINKS kestrand_host_cli kestrand_host_screen kestrand_app
   EXCLUDE web_main.cpp durable_fsync.cpp drive_import.cpp)
 
 set(KESTRAND_WEB_ENTRIES web_main.cpp durable_fsync.cpp drive_import.cpp)
