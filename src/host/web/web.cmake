@@ -26,7 +26,7 @@ set(KESTRAND_SITE ${CMAKE_BINARY_DIR}/site)
 # warns at the link and costs speed, not correctness.
 set(KESTRAND_ASYNCIFY_NEVER_WAITS
   "operator new*" "std::__2::__throw_*" "__cxa_*"
-  printf_core out pop_arg fmt_fp vsnprintf snprintf sn_write
+  printf_core out pop_arg vsnprintf snprintf sn_write
   "kestrand::platform::Keyboard::push(kestrand::platform::KeyStroke)")
 set(KESTRAND_ASYNCIFY_REMOVE ${CMAKE_BINARY_DIR}/asyncify_never_waits.txt)
 list(JOIN KESTRAND_ASYNCIFY_NEVER_WAITS "\n" KESTRAND_ASYNCIFY_LINES)
