@@ -31,12 +31,19 @@ function recordKeyListeners() {
     return add.call(this, type, listener, options);
   };
   window.kestrandBenchKeyListeners = listeners;
+  // One loop for every burst, so that the browser has optimised it by the time it counts.
+  window.kestrandBenchEnter = (calls, events) => {
+    const start = performance.now();
+    for (let i = 0; i < calls.length; ++i) calls[i].call(window, events[i]);
+    return performance.now() - start;
+  };
 }
 
 // One burst of the page's own work: the events made beforehand and handed to the page's
-// listeners in one loop, then the program's work from the end of that loop to the help
-// page handed to the canvas, less the time the program waited (yields to the browser,
-// the wait for the next frame's turn).
+// listeners in one loop (less that loop's own cost, the same loop over listeners that do
+// nothing), then the program's work from the end of that loop to the help page handed to
+// the canvas, less the time the program waited (yields to the browser, the wait for the
+// next frame's turn).
 async function pageKeysMs(page) {
   return page.evaluate(async (steps) => {
     const kestrand = window.kestrandPage.kestrand;
@@ -56,7 +63,7 @@ async function pageKeysMs(page) {
     });
     // Each key's pair of events made once and handed over again at each of its steps.
     const made = new Map();
-    const events = [];
+    const calls = [], events = [], nothing = [];
     for (const code of [...steps, "F1"]) {
       if (!made.has(code)) {
         made.set(code, ["keydown", "keyup"].map((type) => {
@@ -66,16 +73,22 @@ async function pageKeysMs(page) {
           return [type, event];
         }));
       }
-      events.push(...made.get(code));
+      for (const [type, event] of made.get(code)) {
+        for (const listener of listeners[type]) {
+          calls.push(listener);
+          events.push(event);
+          nothing.push(type === "keydown" ? () => {} : () => {});
+        }
+      }
     }
-    const start = performance.now();
-    for (const [type, event] of events) for (const listener of listeners[type]) listener.call(window, event);
+    const loop = window.kestrandBenchEnter(nothing, events);
+    const entered = window.kestrandBenchEnter(calls, events);
     // The loop runs to its end before the program takes the first key.
     sent = performance.now();
     const end = await helpShown;
     kestrand.paint = paint;
     kestrand.wait = wait;
-    return { listener: sent - start, program: end - sent - waited };
+    return { listener: entered - loop, program: end - sent - waited };
   }, steps);
 }
 
