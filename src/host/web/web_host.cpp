@@ -134,9 +134,11 @@ void WebHost::key_down(const PageEvent& event) {
 }
 
 void WebHost::paint_if_due(uint64_t now) {
+  // Most polls come within a frame of the last picture: they need not know what it
+  // would show now (the pointer's masks, the cursor) to know that it waits.
+  if (shown_ && now < last_paint_us_ + kFrameUs) return;
   const ShownPicture want = WantedPicture(*pc_, now);
   if (shown_ == want) return;
-  if (shown_ && now < last_paint_us_ + kFrameUs) return;
   ComposePicture(*pc_, want, *frame_);
   PagePaint(*frame_);
   shown_ = want;
