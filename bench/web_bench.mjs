@@ -64,6 +64,7 @@ async function pageKeysMs(page) {
     // Each key's pair of events made once and handed over again at each of its steps.
     const made = new Map();
     const calls = [], events = [], nothing = [];
+    const nothingDown = () => {}, nothingUp = () => {};
     for (const code of [...steps, "F1"]) {
       if (!made.has(code)) {
         made.set(code, ["keydown", "keyup"].map((type) => {
@@ -77,7 +78,7 @@ async function pageKeysMs(page) {
         for (const listener of listeners[type]) {
           calls.push(listener);
           events.push(event);
-          nothing.push(type === "keydown" ? () => {} : () => {});
+          nothing.push(type === "keydown" ? nothingDown : nothingUp);
         }
       }
     }
