@@ -155,9 +155,11 @@ void WebHost::tell_page() {
 }
 
 void WebHost::paint_if_due(uint64_t now) {
+  // Most polls come within a frame of the last picture: they need not know what it
+  // would show now (the pointer's masks, the cursor) to know that it waits.
+  if (shown_ && now < last_paint_us_ + kFrameUs) return;
   const ShownPicture want = WantedPicture(*pc_, now);
   if (shown_ == want) return;
-  if (shown_ && now < last_paint_us_ + kFrameUs) return;
   ComposePicture(*pc_, want, *frame_);
   PagePaint(*frame_);
   shown_ = want;
