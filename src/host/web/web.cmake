@@ -28,7 +28,7 @@ set(KESTRAND_SITE ${CMAKE_BINARY_DIR}/site)
 set(KESTRAND_ASYNCIFY_NEVER_WAITS
   "operator new*" "std::__2::__throw_*" "__cxa_*"
   printf_core out pop_arg vsnprintf snprintf sn_write
-  "kestrand::platform::Keyboard::push(kestrand::platform::KeyStroke)")
+  "kestrand::machine::Keyboard::push(kestrand::machine::KeyStroke)")
 set(KESTRAND_ASYNCIFY_REMOVE ${CMAKE_BINARY_DIR}/asyncify_never_waits.txt)
 list(JOIN KESTRAND_ASYNCIFY_NEVER_WAITS "\n" KESTRAND_ASYNCIFY_LINES)
 file(GENERATE OUTPUT ${KESTRAND_ASYNCIFY_REMOVE} CONTENT "${KESTRAND_ASYNCIFY_LINES}\n")
