@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page asks the program's own rules before it copies a file from the computer
 // into drive C: the DOS name it would have, and whether it is a drawing at all.
 #include <emscripten.h>
