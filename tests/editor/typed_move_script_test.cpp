@@ -12,31 +12,11 @@
 namespace kestrand::testing {
 namespace {
 
-struct MoveRun : EditorRun {
-  UndoRing undo;
-};
+using MoveRun = EditorRun;
 
-// The editor on a fresh drawing, as RunEditor, keeping the undo ring too.
+// The editor on a fresh drawing, as RunEditor, that must end as the script does.
 MoveRun RunMoves(const std::string& script, int16_t width = 16, Unit unit = Unit::Feet) {
-  MoveRun result;
-  const auto editor = [&](machine::Pc& pc) {
-    Drawing drawing;
-    ConfigStore config;
-    bool printer_used = false;
-    const auto keep = [&] {
-      result.pen = drawing.pen, result.scale = drawing.scale, result.doc = drawing.doc, result.undo = drawing.undo;
-    };
-    try {
-      StartDrawing(pc, drawing, width, unit);
-      EditorSession session{pc, drawing, config, printer_used};
-      EditorLoop(session);
-    } catch (const machine::PowerOff&) {
-      keep();
-      throw;
-    }
-    keep();
-  };
-  result.run = host::RunScript(script, {}, editor);
+  MoveRun result = RunEditor(script, width, unit);
   EXPECT_EQ(result.run.exit_code, 0) << result.run.message;
   return result;
 }

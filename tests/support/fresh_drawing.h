@@ -69,6 +69,7 @@ struct EditorRun {
   Pen pen;
   Scale scale;
   Document doc;
+  UndoRing undo;
   const machine::Video& video() const { return run.pc->video; }
 };
 
@@ -79,7 +80,9 @@ inline EditorRun RunEditor(const std::string& script, int16_t width = 16, Unit u
     Drawing drawing;
     ConfigStore config;
     bool printer_used = false;
-    const auto keep = [&] { result.pen = drawing.pen, result.scale = drawing.scale, result.doc = drawing.doc; };
+    const auto keep = [&] {
+      result.pen = drawing.pen, result.scale = drawing.scale, result.doc = drawing.doc, result.undo = drawing.undo;
+    };
     try {
       StartDrawing(pc, drawing, width, unit);
       EditorSession session{pc, drawing, config, printer_used};
