@@ -8,6 +8,7 @@
 #include "base/file_writer.h"
 #include "platform/dos.h"
 #include "platform/dos_host.h"
+#include "platform/dos_names.h"
 
 namespace kestrand::platform {
 
@@ -52,8 +53,8 @@ DosResult<int> Dos::create(const std::string& path) {
     return adopt(::openat(where(r.value), r.value.entry->name.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC),
                  OpenMode::ReadWrite);
   }
-  return adopt(::openat(r.value.container.get(), r.value.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        base::kNewFileMode),
+  return adopt(::openat(r.value.container.get(), dos_names::to_host(r.value.name).c_str(),
+                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, base::kNewFileMode),
                OpenMode::ReadWrite);
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrand::platform {
+
+// One code point of UTF-8 taken from the front of text; nothing, and text left as it was,
+// when the bytes there are not UTF-8.
+std::optional<char32_t> NextCodePoint(std::string_view& text);
+
+// One code point appended as UTF-8.
+void AppendUtf8(std::string& out, char32_t code_point);
+
+}  // namespace kestrand::platform
