@@ -121,16 +121,36 @@ std::optional<Dos::Entry> Dos::lookup(char letter, int folder, const std::string
   // A name without "~" can only be a plain one, held by a spelling alike but for case, so
   // only those few are weighed.
   const bool numbered = dos_name.find('~') != std::string::npos;
-  std::vector<std::string> host_names;
-  dos_host::ReadNames(folder, [&](const char* host_name, unsigned char type) {
-    if (Hidden(host_name) || host_name == spelling) return;
-    if (!numbered && (!LengthFits(host_name, dos_name) || dos_names::from_host(host_name) != dos_name)) return;
-    // Only what a listing shows takes a name: a link only where it leads to a file or folder.
-    if (type == DT_DIR || type == DT_REG || entry_for(letter, folder, host_name)) host_names.emplace_back(host_name);
+  const std::vector<std::string> host_names = named_entries(letter, folder, [&](const char* host_name) {
+    return host_name != spelling &&
+           (numbered || (LengthFits(host_name, dos_name) && dos_names::from_host(host_name) == dos_name));
   });
   const std::vector<std::optional<std::string>> given = AssignDosNames(host_names);
   for (size_t i = 0; i < host_names.size(); ++i) {
     if (given[i] == dos_name) return entry_for(letter, folder, host_names[i]);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Dos::named_entries(char letter, int folder,
+                                            const std::function<bool(const char*)>& wanted) const {
+  std::vector<std::string> host_names;
+  dos_host::ReadNames(folder, [&](const char* host_name, unsigned char type) {
+    if (Hidden(host_name) || !wanted(host_name)) return;
+    if (type == DT_DIR || type == DT_REG || entry_for(letter, folder, host_name)) host_names.emplace_back(host_name);
+  });
+  return host_names;
+}
+
+std::optional<std::string> Dos::dos_name_of(const std::string& folder, const std::string& host_name) const {
+  const auto r = resolve(folder);
+  if (!r.ok()) return std::nullopt;
+  const HostFd open = open_directory(r.value);
+  if (!open.valid()) return std::nullopt;
+  const std::vector<std::string> host_names = named_entries(r.value.drive, open.get(), [](const char*) { return true; });
+  const std::vector<std::optional<std::string>> given = AssignDosNames(host_names);
+  for (size_t i = 0; i < host_names.size(); ++i) {
+    if (host_names[i] == host_name) return given[i];
   }
   return std::nullopt;
 }

@@ -52,13 +52,49 @@ TEST(OpenDrawing, ADamagedFileIsRefusedOnTheScreenThenTheMenuFollows) {
   EXPECT_THAT(TextRow(menu.pc->video, 1), HasSubstr("Kestrand Drafting System"));
 }
 
-TEST(OpenDrawing, NamesDosCannotHoldAndFilesOffDriveCAreRefusedBeforeTheStart) {
+// Long, spaced, case-differing and accented host names open under the short name the
+// listing shows, and F2 writes the very file that was opened.
+TEST(OpenDrawing, AHostNameDosCannotHoldOpensUnderItsShortNameAndF2WritesItBack) {
+  const struct {
+    const char* host;
+    const char* folder;  // of the drive C given, or nullptr
+    const char* status;
+  } cases[] = {
+      {"My Plan (copy).KTR", nullptr, "  24'              MYPLAN~1 "},
+      {"plan.ktr", nullptr, "  24'              PLAN~1 "},
+      {"PLAN.KTR", nullptr, "  24'              PLAN "},
+      {"gr\xC3\xBCn.ktr", nullptr, "  24'              GR\u00DCN "},
+      {"Old Jobs/Living room.ktr", ".", "  24'              LIVING~1 "},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.host);
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "Old Jobs");
+    for (const char* name : {"PLAN.KTR", "plan.ktr", "My Plan (copy).KTR", "gr\xC3\xBCn.ktr", "Old Jobs/Living room.ktr"}) {
+      folder.write(name, SampleDrawing(24, '\'', "OLD"));
+    }
+    std::vector<std::string> args;
+    if (k.folder != nullptr) args = {"--drive", "C=" + folder.path().string()};
+    args.push_back((folder / k.host).string());
+    const auto run = Open("key L\nkey Right\nkey L\nkey F2\n", args);
+    ASSERT_EQ(run.exit_code, 0) << run.message;
+    EXPECT_THAT(TextRow(run.pc->video, 25), StartsWith(k.status));
+    for (const char* name : {"PLAN.KTR", "plan.ktr", "My Plan (copy).KTR", "gr\xC3\xBCn.ktr", "Old Jobs/Living room.ktr"}) {
+      EXPECT_EQ(folder.read(name) == SampleDrawing(24, '\'', "OLD"), std::string(name) != k.host) << name;
+    }
+  }
+}
+
+TEST(OpenDrawing, MissingFilesOfLongNamesAndFilesOffDriveCAreRefusedBeforeTheStart) {
   TempFolder folder;
   TempFolder elsewhere;
+  folder.write("PLAN.KTR", SampleDrawing());
   const std::vector<std::vector<std::string>> refused = {
       {(folder / "LONGERNAME.KTR").string()},
       {(folder / "TWO.DOTS.KTR").string()},
       {(folder / "A PLAN.KTR").string()},
+      // Only PLAN.KTR is there: the file named is not, and no other stands in for it.
+      {(folder / "plan.ktr").string()},
       {"--drive", "C=" + elsewhere.path().string(), (folder / "PLAN.KTR").string()},
       {(folder / "PLAN.KTR").string(), (folder / "WALL.KTR").string()},
   };

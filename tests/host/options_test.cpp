@@ -55,7 +55,7 @@ TEST(Options, BadOptionsAreRefusedWithAMessageNamingThem) {
   };
   const Case cases[] = {
       {{"--frobnicate"}, "--frobnicate"},
-      {{"extra.drawing.ktr"}, "DOS cannot hold the name \"extra.drawing.ktr\""},
+      {{"extra.drawing.ktr"}, "there is no file \"extra.drawing.ktr\""},
       {{"--headless"}, "--script"},
       {{"--headless", "--script"}, "--script needs a value"},
       {{"--script", "run.txt"}, "--headless"},
