@@ -1,6 +1,7 @@
 #include "app/first_drawing.h"
 
 #include "drawfile/drawing_check.h"
+#include "platform/cp437.h"
 
 namespace kestrand {
 
@@ -11,6 +12,17 @@ void OpenFirstDrawing(Kestrand& program, platform::Dos& dos, const std::string& 
     err << "kestrand: " << name << " " << refusal << "\n";
   }
   program.open_first(name);
+}
+
+void OpenDesktopDrawing(Kestrand& program, platform::Dos& dos, const std::string& folder, const std::string& name,
+                        const std::string& host_file) {
+  dos.change_directory(folder);
+  const std::string refusal = drawfile::DrawingRefusal(dos, name);
+  if (refusal.empty()) {
+    program.open_first(name);
+  } else {
+    program.tell_at_start(platform::Utf8ToCp437(host_file, '?'), "It " + refusal + ".");
+  }
 }
 
 }  // namespace kestrand

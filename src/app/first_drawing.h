@@ -13,4 +13,10 @@ namespace kestrand {
 void OpenFirstDrawing(Kestrand& program, platform::Dos& dos, const std::string& folder, const std::string& name,
                       std::ostream& err);
 
+// The same for a start from the desktop, whose standard error nobody reads: a drawing it
+// will refuse is not opened but named, as host_file (UTF-8), with the reason over the
+// opening menu.
+void OpenDesktopDrawing(Kestrand& program, platform::Dos& dos, const std::string& folder, const std::string& name,
+                        const std::string& host_file);
+
 }  // namespace kestrand

@@ -105,5 +105,40 @@ TEST(OpenDrawing, MissingFilesOfLongNamesAndFilesOffDriveCAreRefusedBeforeTheSta
   }
 }
 
+// A desktop launch shows no standard error: a drawing it cannot open is named with the
+// reason in a frame over the opening menu, and any key leaves the menu.
+TEST(OpenDrawing, FromTheDesktopADrawingThatCannotBeOpenedIsNamedOverTheMenu) {
+  TempFolder folder;
+  WriteSampleFolder(folder);
+  folder.write("Broken plan.ktr", "KT2 not a drawing");
+  const struct {
+    const char* file;
+    const char* named;
+    const char* reason;
+  } cases[] = {
+      {"Missing plan.KTR", "Missing plan.KTR", "There is no such file."},
+      {"GONE.KTR", "GONE.KTR", "There is no such file."},
+      {"Broken plan.ktr", "Broken plan.ktr", "It is not a Kestrand drawing (too short)."},
+      {"BAD.KTR", "BAD.KTR", "It is not a Kestrand drawing"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.file);
+    const std::string path = (folder / k.file).string();
+    const auto run = Open("", {"--desktop", path});
+    ASSERT_EQ(run.exit_code, 0) << run.message;
+    EXPECT_THAT(TextRow(run.pc->video, 10), HasSubstr("The drawing could not be opened:"));
+    EXPECT_THAT(TextRow(run.pc->video, 11), HasSubstr(k.named));
+    EXPECT_THAT(TextRow(run.pc->video, 12), HasSubstr(k.reason));
+    EXPECT_THAT(TextRow(run.pc->video, 14), HasSubstr("Press a key for the opening menu."));
+    const auto menu = Open("key Space\n", {"--desktop", path});
+    EXPECT_THAT(TextRow(menu.pc->video, 1), HasSubstr("Kestrand Drafting System"));
+    EXPECT_THAT(TextRow(menu.pc->video, 10), ::testing::Not(HasSubstr("could not be opened")));
+    EXPECT_THAT(TextRow(menu.pc->video, 12), HasSubstr("Load Drawing"));
+  }
+  // A drawing that opens is opened as before.
+  const auto opened = Open("", {"--desktop", (folder / "WALL.KTR").string()});
+  EXPECT_THAT(TextRow(opened.pc->video, 25), StartsWith("  120\"             WALL"));
+}
+
 }  // namespace
 }  // namespace kestrand::testing

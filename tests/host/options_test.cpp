@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,21 @@ TEST(Options, EveryOptionLandsInItsField) {
   EXPECT_EQ(options->tones, "n.txt");
   EXPECT_EQ(options->hardware.cpu, platform::CpuClass::i8086);
   EXPECT_EQ(options->hardware.adapter, platform::AdapterClass::Mono);
+}
+
+// A desktop start changes folder before the run: what the command line names relative to
+// the folder it was started in must still be found there.
+TEST(Options, WithDesktopRelativeFoldersAndFilesAreTakenFromTheWorkingFolder) {
+  std::string error;
+  const auto options = Parse({"--desktop", "--headless", "--script", "run.txt", "--drive", "D=plans", "--drive",
+                              "E=/srv", "--text", "t.txt"},
+                             error);
+  ASSERT_TRUE(options) << error;
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(options->script, here + "/run.txt");
+  EXPECT_EQ(options->text, here + "/t.txt");
+  EXPECT_EQ(options->drives[0].second, here + "/plans");
+  EXPECT_EQ(options->drives[1].second, "/srv");
 }
 
 TEST(Options, NoOptionsMeanAWindowOnA286WithEga) {

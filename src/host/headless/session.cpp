@@ -11,6 +11,7 @@
 #include "host/common/png_writer.h"
 #include "host/common/trash.h"
 #include "host/printer/make_printer.h"
+#include "platform/cp437.h"
 
 namespace kestrand::host {
 
@@ -80,7 +81,11 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
     } else {
       Kestrand kestrand(*run.pc);
       kestrand.offer_metric(MetricOffered(options));
-      if (const auto& first = options.first_drawing) {
+      if (!options.unopened.empty()) {
+        kestrand.tell_at_start(platform::Utf8ToCp437(options.drawings.front(), '?'), options.unopened);
+      } else if (const auto& first = options.first_drawing; first && options.desktop) {
+        OpenDesktopDrawing(kestrand, run.pc->dos, first->folder, first->name, options.drawings.front());
+      } else if (first) {
         OpenFirstDrawing(kestrand, run.pc->dos, first->folder, first->name, std::cerr);
       }
       run.host->watch(kestrand);

@@ -13,6 +13,7 @@
 #include "host/common/outputs.h"
 #include "host/common/trash.h"
 #include "host/printer/make_printer.h"
+#include "platform/cp437.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "host/sdl/sdl_host.h"
@@ -60,7 +61,13 @@ int RunWindow(const Options& options) {
   SpeakerAudio audio;
   Kestrand program(pc);
   program.offer_metric(MetricOffered(options));
-  if (const auto& first = options.first_drawing) OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
+  if (!options.unopened.empty()) {
+    program.tell_at_start(platform::Utf8ToCp437(options.drawings.front(), '?'), options.unopened);
+  } else if (const auto& first = options.first_drawing; first && options.desktop) {
+    OpenDesktopDrawing(program, pc.dos, first->folder, first->name, options.drawings.front());
+  } else if (first) {
+    OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
+  }
   host.attach(pc, program, *display, audio, DriveCFixed(options));
   try {
     program.run();

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/pc.h"
+
+namespace kestrand {
+
+// Why a drawing the desktop asked for was not opened: the file as the host names it
+// (code page 437 text) and the reason, a sentence.
+struct StartNotice {
+  std::string file;
+  std::string reason;
+};
+
+// The notice framed on its own over the opening screen, until any key.
+void ShowStartNotice(platform::Pc& pc, const StartNotice& notice);
+
+}  // namespace kestrand
