@@ -16,9 +16,12 @@ namespace {
 std::string answer;
 }
 
-// The DOS name for a file chosen on the computer, or "" when DOS could not hold the name.
+// The DOS name for a file chosen on the computer, spelt as the drive's host names are
+// (UTF-8), or "" when DOS could not hold the name as it stands.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_dos_name(const char* host_name) {
-  answer = kestrand::platform::dos_names::from_host(host_name).value_or("");
+  namespace dos_names = kestrand::platform::dos_names;
+  const auto name = dos_names::from_host(host_name);
+  answer = name ? dos_names::to_host(*name) : "";
   return answer.c_str();
 }
 
