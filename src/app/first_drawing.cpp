@@ -1,7 +1,7 @@
 #include "app/first_drawing.h"
 
 #include "drawfile/drawing_check.h"
-#include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace kestrand {
 

@@ -1,7 +1,5 @@
 #include "platform/cp437.h"
 
-#include "platform/utf8.h"
-
 #include <array>
 #include <utility>
 
@@ -56,17 +54,6 @@ std::optional<uint8_t> UnicodeToCp437(char32_t code_point) {
     if (kCp437[i] == code_point) return static_cast<uint8_t>(i);
   }
   return std::nullopt;
-}
-
-std::string Utf8ToCp437(std::string_view text, char stand_in) {
-  std::string out;
-  while (!text.empty()) {
-    const auto code_point = NextCodePoint(text);
-    if (!code_point) text.remove_prefix(1);
-    const auto c = code_point ? UnicodeToCp437(*code_point) : std::nullopt;
-    out += c ? static_cast<char>(*c) : stand_in;
-  }
-  return out;
 }
 
 uint8_t Cp437Upper(uint8_t character) {

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace kestrand::platform {
 
@@ -12,10 +10,6 @@ char32_t Cp437ToUnicode(uint8_t character);
 
 // The code page 437 character of a code point; nothing for one the code page lacks.
 std::optional<uint8_t> UnicodeToCp437(char32_t code_point);
-
-// UTF-8 text in code page 437, each character the code page lacks (and each byte that is
-// not UTF-8) as stand_in.
-std::string Utf8ToCp437(std::string_view text, char stand_in);
 
 // Upper case as DOS gives it: a to z, and the letters from 128 up whose capital code
 // page 437 holds (ä Ä, ö Ö, ü Ü, é É, ñ Ñ, ç Ç, å Å, æ Æ); every other character as it is.

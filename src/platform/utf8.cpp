@@ -1,5 +1,7 @@
 #include "platform/utf8.h"
 
+#include "platform/cp437.h"
+
 namespace kestrand::platform {
 
 std::optional<char32_t> NextCodePoint(std::string_view& text) {
@@ -37,6 +39,17 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += char(0x80 | (c >> 6 & 0x3F));
     out += char(0x80 | (c & 0x3F));
   }
+}
+
+std::string Utf8ToCp437(std::string_view text, char stand_in) {
+  std::string out;
+  while (!text.empty()) {
+    const auto code_point = NextCodePoint(text);
+    if (!code_point) text.remove_prefix(1);
+    const auto c = code_point ? UnicodeToCp437(*code_point) : std::nullopt;
+    out += c ? static_cast<char>(*c) : stand_in;
+  }
+  return out;
 }
 
 }  // namespace kestrand::platform

@@ -11,7 +11,7 @@
 #include "host/common/png_writer.h"
 #include "host/common/trash.h"
 #include "host/printer/make_printer.h"
-#include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace kestrand::host {
 

@@ -13,7 +13,7 @@
 #include "host/common/outputs.h"
 #include "host/common/trash.h"
 #include "host/printer/make_printer.h"
-#include "platform/cp437.h"
+#include "platform/utf8.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "host/sdl/sdl_host.h"
