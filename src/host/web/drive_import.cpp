@@ -1,5 +1,5 @@
-// What the page asks the program's own rules before it copies a file from the computer
-// into drive C: the DOS name it would have, and whether it is a drawing at all.
+// What the page asks the program's own rules about the files of drive C: the DOS names
+// they show under, and whether a file from the computer is a drawing at all.
 #include <emscripten.h>
 
 #include <array>
@@ -10,18 +10,24 @@
 
 #include "drawformat/file_bytes.h"
 #include "drawformat/file_layout.h"
+#include "platform/dos.h"
 #include "platform/dos_names.h"
 
 namespace {
 std::string answer;
 }
 
-// The DOS name for a file chosen on the computer, spelt as the drive's host names are
-// (UTF-8), or "" when DOS could not hold the name as it stands.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_dos_name(const char* host_name) {
-  namespace dos_names = kestrand::platform::dos_names;
-  const auto name = dos_names::from_host(host_name);
-  answer = name ? dos_names::to_host(*name) : "";
+// The files of a folder as the program lists them, a line each: the DOS name (in UTF-8),
+// a tab and the host name, so that the page names and finds them as Load Drawing does.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_drive_names(const char* folder) {
+  using namespace kestrand::platform;
+  Dos dos;
+  dos.map_drive('C', folder);
+  answer.clear();
+  for (const DirName& file : dos.find_names("C:\\*.*", 0).value) {
+    const auto host = dos.host_path("C:\\" + file.name);
+    if (host) answer += dos_names::to_host(file.name) + "\t" + host->filename().string() + "\n";
+  }
   return answer.c_str();
 }
 
