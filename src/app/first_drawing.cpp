@@ -15,14 +15,20 @@ void OpenFirstDrawing(Kestrand& program, platform::Dos& dos, const std::string& 
 }
 
 void OpenDesktopDrawing(Kestrand& program, platform::Dos& dos, const std::string& folder, const std::string& name,
-                        const std::string& host_file) {
+                        const std::string& host_file, std::ostream& err) {
   dos.change_directory(folder);
   const std::string refusal = drawfile::DrawingRefusal(dos, name);
   if (refusal.empty()) {
     program.open_first(name);
   } else {
-    program.tell_at_start(platform::Utf8ToCp437(host_file, '?'), "It " + refusal + ".");
+    RefuseDesktopDrawing(program, host_file, "It " + refusal + ".", err);
   }
+}
+
+void RefuseDesktopDrawing(Kestrand& program, const std::string& host_file, const std::string& reason,
+                          std::ostream& err) {
+  err << "kestrand: " << host_file << ": " << reason << "\n";
+  program.tell_at_start(platform::Utf8ToCp437(host_file, '?'), reason);
 }
 
 }  // namespace kestrand

@@ -11,7 +11,6 @@
 #include "host/common/png_writer.h"
 #include "host/common/trash.h"
 #include "host/printer/make_printer.h"
-#include "platform/utf8.h"
 
 namespace kestrand::host {
 
@@ -82,9 +81,9 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
       Kestrand kestrand(*run.pc);
       kestrand.offer_metric(MetricOffered(options));
       if (!options.unopened.empty()) {
-        kestrand.tell_at_start(platform::Utf8ToCp437(options.drawings.front(), '?'), options.unopened);
+        RefuseDesktopDrawing(kestrand, options.drawings.front(), options.unopened, std::cerr);
       } else if (const auto& first = options.first_drawing; first && options.desktop) {
-        OpenDesktopDrawing(kestrand, run.pc->dos, first->folder, first->name, options.drawings.front());
+        OpenDesktopDrawing(kestrand, run.pc->dos, first->folder, first->name, options.drawings.front(), std::cerr);
       } else if (first) {
         OpenFirstDrawing(kestrand, run.pc->dos, first->folder, first->name, std::cerr);
       }

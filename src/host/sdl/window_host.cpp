@@ -13,7 +13,6 @@
 #include "host/common/outputs.h"
 #include "host/common/trash.h"
 #include "host/printer/make_printer.h"
-#include "platform/utf8.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "host/sdl/sdl_host.h"
@@ -62,9 +61,9 @@ int RunWindow(const Options& options) {
   Kestrand program(pc);
   program.offer_metric(MetricOffered(options));
   if (!options.unopened.empty()) {
-    program.tell_at_start(platform::Utf8ToCp437(options.drawings.front(), '?'), options.unopened);
+    RefuseDesktopDrawing(program, options.drawings.front(), options.unopened, std::cerr);
   } else if (const auto& first = options.first_drawing; first && options.desktop) {
-    OpenDesktopDrawing(program, pc.dos, first->folder, first->name, options.drawings.front());
+    OpenDesktopDrawing(program, pc.dos, first->folder, first->name, options.drawings.front(), std::cerr);
   } else if (first) {
     OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
   }
