@@ -83,14 +83,18 @@ std::array<char, 11> places(std::string_view name, std::string_view extension) {
 }  // namespace
 
 std::optional<std::string> from_host(std::string_view host_name) {
+  // ASCII names, nearly all, are their own code page 437 text.
   std::string text;
-  bool lacking = false;
-  Cp437Characters(host_name, [&](std::optional<uint8_t> c) {
-    if (c) text += static_cast<char>(*c);
-    lacking = lacking || !c;
-  });
-  if (lacking) return std::nullopt;
-  const Halves h = split(text);
+  if (std::any_of(host_name.begin(), host_name.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; })) {
+    bool lacking = false;
+    Cp437Characters(host_name, [&](std::optional<uint8_t> c) {
+      if (c) text += static_cast<char>(*c);
+      lacking = lacking || !c;
+    });
+    if (lacking) return std::nullopt;
+    host_name = text;
+  }
+  const Halves h = split(host_name);
   if (h.several_dots || h.name.empty() || h.name.size() > kNameLength) return std::nullopt;
   if (h.extension.size() > kExtensionLength || (h.dot && h.extension.empty())) return std::nullopt;
   if (!all_allowed(h.name) || !all_allowed(h.extension)) return std::nullopt;

@@ -66,11 +66,9 @@ std::optional<Dos::Entry> Dos::entry_for(char letter, int folder, const std::str
 }
 
 std::vector<DirEntry> Dos::list(char letter, int folder, bool details, std::vector<DirName>* unheld) const {
-  struct Found {
-    std::string host_name;
-    DirEntry entry;  // without its name until the folder's names are given out
-  };
-  std::vector<Found> found;
+  // Side by side: each entry, without its name until the folder's names are given out.
+  std::vector<std::string> host_names;
+  std::vector<DirEntry> found;
   // Asked once for the whole listing, not once for every file.
   const dos_host::Viewer viewer = dos_host::Viewer::Now();
   const bool read_only_volume = dos_host::read_only_volume(folder);
@@ -79,7 +77,8 @@ std::vector<DirEntry> Dos::list(char letter, int folder, bool details, std::vect
     if (Hidden(host_name)) return;
     if (type == DT_DIR || (type == DT_REG && !details)) {
       const uint8_t attributes = type == DT_DIR ? dos_attr::kDirectory : dos_attr::kArchive;
-      found.push_back({host_name, {{}, attributes, 0}});
+      host_names.emplace_back(host_name);
+      found.push_back({{}, attributes, 0});
       return;
     }
     struct stat info {};
@@ -92,20 +91,19 @@ std::vector<DirEntry> Dos::list(char letter, int folder, bool details, std::vect
       volume = dos_host::read_only_volume(target->folder.get());
     }
     auto entry = dos_host::describe(info, {}, viewer, volume);
-    if (entry) found.push_back({host_name, std::move(*entry)});
+    if (!entry) return;
+    host_names.emplace_back(host_name);
+    found.push_back(std::move(*entry));
   });
-  std::vector<std::string> host_names;
-  host_names.reserve(found.size());
-  for (const Found& f : found) host_names.push_back(f.host_name);
-  const std::vector<std::optional<std::string>> given = AssignDosNames(host_names);
+  std::vector<std::optional<std::string>> given = AssignDosNames(host_names);
   std::vector<DirEntry> out;
   out.reserve(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
     if (given[i]) {
-      found[i].entry.name = *given[i];
-      out.push_back(std::move(found[i].entry));
+      found[i].name = std::move(*given[i]);
+      out.push_back(std::move(found[i]));
     } else if (unheld != nullptr) {
-      unheld->push_back({found[i].host_name, (found[i].entry.attributes & dos_attr::kDirectory) != 0});
+      unheld->push_back({std::move(host_names[i]), (found[i].attributes & dos_attr::kDirectory) != 0});
     }
   }
   std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
