@@ -2,9 +2,11 @@
 // pages as PDF downloads, and the page's canvas and input through WebHost.
 #include <emscripten.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 
+#include "app/first_drawing.h"
 #include "app/kestrand.h"
 #include "host/printer/page_printer.h"
 #include "host/web/first_drawing.h"
@@ -13,6 +15,7 @@
 #include "host/web/utf8.h"
 #include "host/web/web_host.h"
 #include "platform/cp437.h"
+#include "platform/dos_names.h"
 #include "platform/pc.h"
 
 namespace {
@@ -63,7 +66,10 @@ int main() {
   pc.dos.map_drive('C', kDriveFolder);
   Kestrand program(pc);
   program.offer_metric(metric_offered);
-  if (std::string first = host::PageFirstDrawing(); !first.empty()) program.open_first(first);
+  // Opened as from the desktop: a drawing that cannot be opened is named over the menu.
+  if (std::string first = host::PageFirstDrawing(); !first.empty()) {
+    OpenDesktopDrawing(program, pc.dos, "C:\\", first, platform::dos_names::to_host(first), std::cerr);
+  }
   web_host.attach(pc, program);
   running_pc = &pc;
   running_program = &program;
