@@ -126,9 +126,9 @@ web-deps:
 	@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --loglevel=error
 
 # The glyph table generator runs on this machine, so it is built for it.
-$(WEB_BUILD)/fontgen: tools/fontgen.cpp src/platform/cp437.cpp src/platform/cp437.h
+$(WEB_BUILD)/fontgen: tools/fontgen.cpp src/machine/cp437.cpp src/machine/cp437.h
 	@mkdir -p $(WEB_BUILD)
-	c++ -std=c++20 -O2 -Isrc tools/fontgen.cpp src/platform/cp437.cpp -lz -o $@
+	c++ -std=c++20 -O2 -Isrc tools/fontgen.cpp src/machine/cp437.cpp -lz -o $@
 
 web: web-deps $(WEB_BUILD)/fontgen
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
@@ -142,7 +142,7 @@ web-serve: web
 # The page in headless Chromium, against the headless runner of $(BUILD); one file at a
 # time, so that browsers side by side cannot stretch a double click apart.
 web-test: web build
-	@set -e; for file in tests/web/*.test.mjs; do \
+	@set -e; for file in tests/host/web/*.test.mjs; do \
 	  KESTRAND_SITE=$(CURDIR)/$(WEB_BUILD)/site KESTRAND_BINARY=$(CURDIR)/$(BUILD)/kestrand node --test $$file; \
 	done
 

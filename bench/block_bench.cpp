@@ -39,7 +39,7 @@ void BM_UndoStepBack(benchmark::State& state) {
 constexpr int kTextLeft = 270, kTextTop = 336, kTextRight = 272 + 8 * 45, kTextBottom = 349;
 
 size_t TextBlockBytes() {
-  return platform::Graphics::block_size(kTextRight - kTextLeft + 1, kTextBottom - kTextTop + 1);
+  return machine::Graphics::block_size(kTextRight - kTextLeft + 1, kTextBottom - kTextTop + 1);
 }
 
 void BM_TextBlockGet(benchmark::State& state) {
@@ -59,7 +59,7 @@ void BM_TextBlockPut(benchmark::State& state) {
   s.g.reset_clip();
   std::vector<uint8_t> block;
   s.g.get_block(kTextLeft, kTextTop, kTextRight, kTextBottom, block);
-  TimeAgainst(state, MemcpyNs(TextBlockBytes()), [&] { s.g.put_block(123, 45, block, platform::PutMode::Replace); });
+  TimeAgainst(state, MemcpyNs(TextBlockBytes()), [&] { s.g.put_block(123, 45, block, machine::PutMode::Replace); });
 }
 
 void BM_SpriteXorPut(benchmark::State& state) {
@@ -67,7 +67,7 @@ void BM_SpriteXorPut(benchmark::State& state) {
   Scramble(s.video);
   std::vector<uint8_t> block;
   s.g.get_block(100, 100, 114, 114, block);
-  TimeAgainst(state, MemcpyNs(block.size()), [&] { s.g.put_block(301, 167, block, platform::PutMode::Xor); });
+  TimeAgainst(state, MemcpyNs(block.size()), [&] { s.g.put_block(301, 167, block, machine::PutMode::Xor); });
 }
 
 BENCHMARK(BM_UndoSnapshot)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "convert/drawings.h"
+#include "host/convert/drawings.h"
 #include "host/convert/conversion.h"
 #include "host/convert/thumbnail.h"
-#include "platform/video.h"
+#include "machine/video.h"
 
 namespace kestrand::host {
 namespace {
@@ -69,7 +69,7 @@ double StolenSeconds() {
 // Seconds for kDrawings deflates of a screen's worth of pixel bytes, shared among threads
 // as the conversions are: computing alone, with no file, folder or lock in the way.
 double DeflateSeconds(unsigned threads) {
-  std::vector<Bytef> screen(size_t(platform::kScreenWidthPx) * platform::kScreenHeightPx / 2, 0x33);
+  std::vector<Bytef> screen(size_t(machine::kScreenWidthPx) * machine::kScreenHeightPx / 2, 0x33);
   for (size_t i = 0; i < screen.size(); i += 7) screen[i] = Bytef(i % 251);
   std::atomic<int> next = 0;
   const auto work = [&] {

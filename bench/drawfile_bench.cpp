@@ -14,9 +14,9 @@
 #include "drawfile/directory_list.h"
 #include "drawformat/image_block.h"
 #include "drawformat/run_coding.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/video.h"
+#include "machine/dos.h"
+#include "machine/graphics.h"
+#include "machine/video.h"
 
 namespace kestrand::drawfile {
 using namespace drawformat;
@@ -24,10 +24,10 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes PlaneOne(void (*draw)(platform::Graphics&)) {
-  platform::Video video;
-  video.set_mode(platform::VideoMode::Ega640x350);
-  platform::Graphics g(video);
+Bytes PlaneOne(void (*draw)(machine::Graphics&)) {
+  machine::Video video;
+  video.set_mode(machine::VideoMode::Ega640x350);
+  machine::Graphics g(video);
   g.box(0, 0, 639, 335, 3);
   if (draw != nullptr) draw(g);
   Bytes image(kImageBytes);
@@ -37,7 +37,7 @@ Bytes PlaneOne(void (*draw)(platform::Graphics&)) {
 
 // Rooms with doubled walls, door gaps, dotted furniture and a few solid blocks, the kind
 // of drawing the program is for.
-void FloorPlan(platform::Graphics& g) {
+void FloorPlan(machine::Graphics& g) {
   g.box(20, 20, 620, 315, 2);
   g.box(26, 26, 614, 309, 2);
   for (int x : {220, 420}) {
@@ -110,7 +110,7 @@ void BM_ListThousandDrawings(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / ("kestrand-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   for (int i = 0; i < 1000; ++i) std::ofstream(folder / ("PLAN" + std::to_string(i) + ".KTR")) << "KT2";
-  platform::Dos dos;
+  machine::Dos dos;
   dos.map_drive('C', folder);
   size_t found = 0;
   for (auto _ : state) {

@@ -77,7 +77,7 @@ double YardstickNs(const fs::path& folder) {
 
 void BM_PickerListing(benchmark::State& state) {
   const Folder& folder = FolderOf(int(state.range(0)));
-  platform::Dos dos;
+  machine::Dos dos;
   dos.map_drive('C', folder.path);
   size_t entries = 0;
   double total_ns = 0;

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "support/shapes.h"
-#include "platform/frame.h"
-#include "platform/graphics.h"
+#include "machine/frame.h"
+#include "machine/graphics.h"
 
-namespace kestrand::platform {
+namespace kestrand::machine {
 namespace {
 
 constexpr std::array<uint8_t, 16> kDiagonal = {0, 0x11, 0, 0, 0, 0x22, 0, 0,
@@ -54,4 +54,4 @@ BENCHMARK(BM_DiagonalLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderGraphicsFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace kestrand::platform
+}  // namespace kestrand::machine

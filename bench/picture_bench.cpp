@@ -6,36 +6,36 @@
 #include <memory>
 #include <unistd.h>
 
-#include "host/common/png_writer.h"
-#include "platform/frame.h"
+#include "host/screen/png_writer.h"
+#include "machine/frame.h"
 #include "screens.h"
 #include "yardstick.h"
 
 namespace kestrand::bench {
 namespace {
 
-constexpr size_t kFrameBytes = sizeof(platform::Frame::pixels);
+constexpr size_t kFrameBytes = sizeof(machine::Frame::pixels);
 
 void BM_RenderGraphicsFrame(benchmark::State& state) {
   DrawingScreen s;
   Scramble(s.video);
-  auto frame = std::make_unique<platform::Frame>();
+  auto frame = std::make_unique<machine::Frame>();
   TimeAgainst(state, MemcpyNs(kFrameBytes), [&] {
-    platform::RenderFrame(s.video, *frame);
+    machine::RenderFrame(s.video, *frame);
     benchmark::DoNotOptimize(frame->pixels.data());
   });
 }
 
 void BM_RenderTextFrame(benchmark::State& state) {
-  platform::Video video;
-  for (int row = 0; row < platform::kTextRows; ++row) {
-    for (int column = 0; column < platform::kTextColumns; ++column) {
+  machine::Video video;
+  for (int row = 0; row < machine::kTextRows; ++row) {
+    for (int column = 0; column < machine::kTextColumns; ++column) {
       video.cell(row, column) = {uint8_t(row * 80 + column), uint8_t(row * 7 + column)};
     }
   }
-  auto frame = std::make_unique<platform::Frame>();
+  auto frame = std::make_unique<machine::Frame>();
   TimeAgainst(state, MemcpyNs(kFrameBytes), [&] {
-    platform::RenderFrame(video, *frame);
+    machine::RenderFrame(video, *frame);
     benchmark::DoNotOptimize(frame->pixels.data());
   });
 }

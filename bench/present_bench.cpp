@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "host/sdl/display.h"
-#include "host/common/pointer_overlay.h"
-#include "platform/frame.h"
+#include "host/screen/pointer_overlay.h"
+#include "machine/frame.h"
 #include "support/fresh_drawing.h"
-#include "window/desktop.h"
+#include "host/sdl/window/desktop.h"
 
 namespace kestrand::bench {
 namespace {
@@ -65,8 +65,8 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
     return;
   }
   kestrand::testing::FreshDrawing drawing;
-  auto frame = std::make_unique<platform::Frame>();
-  platform::RenderFrame(drawing.pc.video, *frame);
+  auto frame = std::make_unique<machine::Frame>();
+  machine::RenderFrame(drawing.pc.video, *frame);
   display->show(*frame);
   const double yardstick = FullPresentNs(SDL_GetRenderer(display->window()), display->letterbox());
   auto plane = drawing.pc.video.plane(0, 1);
@@ -75,9 +75,9 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
   for (auto _ : state) {
     // A 6 x 6 marker moved one place along a row of the drawing area.
     const int x = 100 + (step++ % 400);
-    for (int row = 150; row < 156; ++row) plane[size_t(row) * platform::kBytesPerRow + x / 8] ^= 0xFC >> (x % 8);
+    for (int row = 150; row < 156; ++row) plane[size_t(row) * machine::kBytesPerRow + x / 8] ^= 0xFC >> (x % 8);
     const auto start = Clock::now();
-    platform::RenderFrame(drawing.pc.video, *frame);
+    machine::RenderFrame(drawing.pc.video, *frame);
     host::DrawPointer(*frame, drawing.pc.mouse);
     display->show(*frame);
     const std::chrono::duration<double, std::nano> took = Clock::now() - start;

@@ -16,7 +16,7 @@
 #include "host/pages/page_writers.h"
 #include "host/printer/escp_interpreter.h"
 #include "host/printer/make_printer.h"
-#include "platform/printer.h"
+#include "machine/printer.h"
 #include "print/print_drawing.h"
 #include "print/screen_dump.h"
 #include "support/fresh_drawing.h"
@@ -26,8 +26,8 @@ namespace {
 
 // A drawing that inks a fair share of the screen: a grid of walls 40 pixels apart and a
 // quarter of the screen under a dotted fill, inside the drawing area's frame.
-void DrawGrid(std::span<uint8_t, platform::kPlaneBytes> plane) {
-  const auto set = [&](int x, int row) { plane[size_t(row) * platform::kBytesPerRow + x / 8] |= uint8_t(0x80 >> (x % 8)); };
+void DrawGrid(std::span<uint8_t, machine::kPlaneBytes> plane) {
+  const auto set = [&](int x, int row) { plane[size_t(row) * machine::kBytesPerRow + x / 8] |= uint8_t(0x80 >> (x % 8)); };
   for (int row = 1; row < 335; ++row) {
     for (int x = 1; x < 639; ++x) {
       const bool grid = row % 40 == 0 || x % 40 == 0;
@@ -39,19 +39,19 @@ void DrawGrid(std::span<uint8_t, platform::kPlaneBytes> plane) {
 
 // The whole drawing area under a diagonal hatch, a line every fourth pixel: the heaviest
 // ink a drawing of fills gives the printer.
-void DrawHatch(std::span<uint8_t, platform::kPlaneBytes> plane) {
+void DrawHatch(std::span<uint8_t, machine::kPlaneBytes> plane) {
   for (int row = 1; row < 335; ++row) {
     for (int x = 1; x < 639; ++x) {
-      if ((x + row) % 4 == 0) plane[size_t(row) * platform::kBytesPerRow + x / 8] |= uint8_t(0x80 >> (x % 8));
+      if ((x + row) % 4 == 0) plane[size_t(row) * machine::kBytesPerRow + x / 8] |= uint8_t(0x80 >> (x % 8));
     }
   }
 }
 
-using Drawer = void (*)(std::span<uint8_t, platform::kPlaneBytes>);
+using Drawer = void (*)(std::span<uint8_t, machine::kPlaneBytes>);
 
 // The stream a presentation print sends with the default printer codes.
 std::vector<uint8_t> PresentationStream(Drawer draw = DrawGrid) {
-  std::array<uint8_t, platform::kPlaneBytes> plane{};
+  std::array<uint8_t, machine::kPlaneBytes> plane{};
   draw(plane);
   std::vector<uint8_t> out;
   SendScreenDump(plane, DefaultPrinterCodes(), PrintQuality::Presentation, [&out](uint8_t byte) {
@@ -82,7 +82,7 @@ void RemovePrints(const std::filesystem::path& file) {
 void Print(benchmark::State& state, PrinterDestination destination, const char* name, Drawer draw = DrawGrid) {
   const std::vector<uint8_t> stream = PresentationStream(draw);
   const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-  platform::PrinterPort port;
+  machine::PrinterPort port;
   port.attach(MakePrinter(Destination(destination, file), Quiet()));
   for (auto _ : state) {
     if (destination == PrinterDestination::RawFile) {
@@ -91,7 +91,7 @@ void Print(benchmark::State& state, PrinterDestination destination, const char* 
       state.ResumeTiming();
     }
     for (uint8_t byte : stream) port.write(byte);
-    if (port.end_job() != platform::PrintOutcome::Done) state.SkipWithError("the print failed");
+    if (port.end_job() != machine::PrintOutcome::Done) state.SkipWithError("the print failed");
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(stream.size()));
   state.counters["bytes"] = double(stream.size());

@@ -3,7 +3,7 @@
 // and touch, and the site served gzip-compressed as a static host serves it. Measured:
 // the first visit's start to the opening menu, a later start from the service worker to
 // the opening menu, and a tap to the frame that shows the pointer where it landed.
-import { openBrowser, play, serveSite, sleep } from "../tests/web/browser.mjs";
+import { openBrowser, play, serveSite, sleep } from "../tests/host/web/browser.mjs";
 
 const kRounds = Number(process.env.KESTRAND_BENCH_ROUNDS || 3);
 const kTaps = Number(process.env.KESTRAND_BENCH_TAPS || 200);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "programs.h"
-#include "window/desktop.h"
-#include "window/window_grab.h"
+#include "host/sdl/window/desktop.h"
+#include "host/sdl/window/window_grab.h"
 
 namespace kestrand::bench {
 namespace {

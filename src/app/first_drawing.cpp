@@ -1,11 +1,11 @@
 #include "app/first_drawing.h"
 
 #include "drawfile/drawing_check.h"
-#include "platform/utf8.h"
+#include "machine/utf8.h"
 
 namespace kestrand {
 
-void OpenFirstDrawing(Kestrand& program, platform::Dos& dos, const std::string& folder, const std::string& name,
+void OpenFirstDrawing(Kestrand& program, machine::Dos& dos, const std::string& folder, const std::string& name,
                       std::ostream& err) {
   dos.change_directory(folder);
   if (const std::string refusal = drawfile::DrawingRefusal(dos, name); !refusal.empty()) {
@@ -14,7 +14,7 @@ void OpenFirstDrawing(Kestrand& program, platform::Dos& dos, const std::string& 
   program.open_first(name);
 }
 
-void OpenDesktopDrawing(Kestrand& program, platform::Dos& dos, const std::string& folder, const std::string& name,
+void OpenDesktopDrawing(Kestrand& program, machine::Dos& dos, const std::string& folder, const std::string& name,
                         const std::string& host_file, std::ostream& err) {
   dos.change_directory(folder);
   const std::string refusal = drawfile::DrawingRefusal(dos, name);
@@ -28,7 +28,7 @@ void OpenDesktopDrawing(Kestrand& program, platform::Dos& dos, const std::string
 void RefuseDesktopDrawing(Kestrand& program, const std::string& host_file, const std::string& reason,
                           std::ostream& err) {
   err << "kestrand: " << host_file << ": " << reason << "\n";
-  program.tell_at_start(platform::Utf8ToCp437(host_file, '?'), reason);
+  program.tell_at_start(machine::Utf8ToCp437(host_file, '?'), reason);
 }
 
 }  // namespace kestrand

@@ -12,14 +12,14 @@
 namespace kestrand {
 namespace {
 
-bool HardwareSufficient(const platform::Hardware& hardware) {
-  return hardware.cpu != platform::CpuClass::i8086 && hardware.adapter == platform::AdapterClass::Ega;
+bool HardwareSufficient(const machine::Hardware& hardware) {
+  return hardware.cpu != machine::CpuClass::i8086 && hardware.adapter == machine::AdapterClass::Ega;
 }
 
 }  // namespace
 
 void Kestrand::run() {
-  platform::Pc& pc = pc_;
+  machine::Pc& pc = pc_;
   if (!HardwareSufficient(pc.hardware)) {
     pc.console.print("You need at least an EGA and an 80286 to run KESTRAND.");
     pc.console.new_line();
@@ -60,7 +60,7 @@ void Kestrand::open_dropped(std::filesystem::path new_drive_c, std::string dos_p
 
 bool Kestrand::open_dropped_now() {
   requests_.open_drawing = false;
-  platform::Dos& dos = pc_.dos;
+  machine::Dos& dos = pc_.dos;
   if (!dropped_drive_c_.empty()) dos.map_drive('C', std::exchange(dropped_drive_c_, {}));
   // Its folder becomes the current one, as for a drawing named on the command line.
   const size_t last = dropped_path_.rfind('\\');
@@ -74,6 +74,6 @@ std::optional<std::string> Kestrand::write_rescue_copy() { return drawfile::Writ
 
 bool Kestrand::save_drawing() { return editing_ && drawfile::SaveWithoutScreen(pc_, drawing_); }
 
-void RunKestrand(platform::Pc& pc) { Kestrand(pc).run(); }
+void RunKestrand(machine::Pc& pc) { Kestrand(pc).run(); }
 
 }  // namespace kestrand

@@ -7,7 +7,7 @@
 #include "config/config_access.h"
 #include "drawing/drawing.h"
 #include "drawing/host_requests.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 #include "screens/start_notice.h"
 
 namespace kestrand {
@@ -45,7 +45,7 @@ class ProgramStatus {
 // until QUIT.
 class Kestrand final : public ProgramStatus {
  public:
-  explicit Kestrand(platform::Pc& pc) : pc_(pc) {}
+  explicit Kestrand(machine::Pc& pc) : pc_(pc) {}
   // A drawing to start on instead of the opening menu: a name in the current folder of
   // drive C. Refused as Load Drawing refuses it, the menu follows.
   void open_first(std::string name) { first_drawing_ = std::move(name); }
@@ -70,7 +70,7 @@ class Kestrand final : public ProgramStatus {
   // The drawing dropped, now that the program takes it: true when it is ready to edit.
   bool open_dropped_now();
 
-  platform::Pc& pc_;
+  machine::Pc& pc_;
   Drawing drawing_;
   // The session beside the drawing: the printer codes, whether the printer was used and
   // the folder the program started in, for QUIT.
@@ -87,6 +87,6 @@ class Kestrand final : public ProgramStatus {
 };
 
 // Runs the program to its end on the PC.
-void RunKestrand(platform::Pc& pc);
+void RunKestrand(machine::Pc& pc);
 
 }  // namespace kestrand

@@ -7,14 +7,14 @@
 
 namespace kestrand {
 
-bool ShowDrawing(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+bool ShowDrawing(machine::Pc& pc, Drawing& drawing, const std::string& name) {
   drawing.undo.reset();
   if (!drawfile::LoadChosenDrawing(pc, drawing, name)) return false;
   StartEditing(pc.video, drawing);
   return true;
 }
 
-bool PrintDrawingFile(platform::Pc& pc, const std::string& name) {
+bool PrintDrawingFile(machine::Pc& pc, const std::string& name) {
   // As start-up does before the opening menu. Only the print needs the codes, so a
   // picture of the screen does without: in a folder with no KESTRAND.CFG, looking for it
   // reads the whole folder, once for every drawing of a batch.

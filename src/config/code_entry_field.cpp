@@ -1,17 +1,17 @@
 #include "config/code_entry_field.h"
 
 #include "config/code_entry.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 #include "ui/key.h"
 #include "ui/message.h"
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 
-std::string CodeEntry(platform::Pc& pc, int row) {
+std::string CodeEntry(machine::Pc& pc, int row) {
   CodeEntryState entry;
-  platform::Console& console = pc.console;
+  machine::Console& console = pc.console;
   // The text cursor shows where the digits will appear.
   console.locate(row, kCodeEntryColumn);
   console.show_cursor(true);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
@@ -9,6 +9,6 @@ namespace kestrand {
 // 56 in light red. The bytes typed, or empty to leave the value as it is (Enter at once,
 // a lone 0, or Esc). A 13 or a 26 is refused with the short tone: KESTRAND.CFG cannot
 // hold them.
-std::string CodeEntry(platform::Pc& pc, int row);
+std::string CodeEntry(machine::Pc& pc, int row);
 
 }  // namespace kestrand

@@ -17,10 +17,10 @@ std::string ConfigFilePath(const std::string& folder) {
   return folder + (folder.back() == '\\' ? "" : "\\") + std::string(kConfigFileName);
 }
 
-PrinterCodes ReadConfigFile(platform::Dos& dos, const std::string& folder) {
+PrinterCodes ReadConfigFile(machine::Dos& dos, const std::string& folder) {
   const std::string path = ConfigFilePath(folder);
   if (!dos.find_first(path, 0).ok()) return DefaultPrinterCodes();
-  const auto opened = dos.open(path, platform::OpenMode::Read);
+  const auto opened = dos.open(path, machine::OpenMode::Read);
   if (!opened.ok()) return DefaultPrinterCodes();
   std::string bytes;
   std::array<char, kReadChunk> chunk;
@@ -34,7 +34,7 @@ PrinterCodes ReadConfigFile(platform::Dos& dos, const std::string& folder) {
   return ParseConfigFile(bytes);
 }
 
-const PrinterCodes& ConfigStore::load_once(platform::Dos& dos) {
+const PrinterCodes& ConfigStore::load_once(machine::Dos& dos) {
   if (codes_.SpacingCodes.empty()) codes_ = ReadConfigFile(dos, folder_);
   return codes_;
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "config/printer_codes.h"
-#include "platform/dos.h"
+#include "machine/dos.h"
 
 namespace kestrand {
 
@@ -13,7 +13,7 @@ class ConfigStore {
   // Fills the store when it is still empty: KESTRAND.CFG from the store's folder when a
   // directory search finds it, the defaults otherwise; nothing is ever created by loading.
   // The codes stored.
-  const PrinterCodes& load_once(platform::Dos& dos);
+  const PrinterCodes& load_once(machine::Dos& dos);
   const PrinterCodes& codes() const { return codes_; }
   // Replaces the stored codes; the file is not touched.
   void set(const PrinterCodes& codes) { codes_ = codes; }
@@ -34,6 +34,6 @@ std::string ConfigFilePath(const std::string& folder);
 
 // The codes the file in the folder holds, or the defaults when there is none or it cannot
 // be read. Only the start of the file is read, as much as three lines of codes can fill.
-PrinterCodes ReadConfigFile(platform::Dos& dos, const std::string& folder = {});
+PrinterCodes ReadConfigFile(machine::Dos& dos, const std::string& folder = {});
 
 }  // namespace kestrand

@@ -7,15 +7,15 @@
 
 namespace kestrand {
 
-platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes, const std::string& folder) {
+machine::DosError WriteConfigFile(machine::Dos& dos, const PrinterCodes& codes, const std::string& folder) {
   const std::string bytes = FormatConfigFile(codes);
   return dos.save_file(ConfigFilePath(folder),
                        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-bool KeepConfiguration(ConfigStore& store, platform::Dos& dos, PrinterCodes codes, KeepChoice choice) {
+bool KeepConfiguration(ConfigStore& store, machine::Dos& dos, PrinterCodes codes, KeepChoice choice) {
   const bool written =
-      choice == KeepChoice::Temporary || WriteConfigFile(dos, codes, store.folder()) == platform::DosError::None;
+      choice == KeepChoice::Temporary || WriteConfigFile(dos, codes, store.folder()) == machine::DosError::None;
   store.set(codes);
   return written;
 }

@@ -14,10 +14,10 @@ inline constexpr std::string_view kConfigNotWritten =
 
 // Writes KESTRAND.CFG in the folder (empty: the current directory); an earlier file
 // survives any failure.
-platform::DosError WriteConfigFile(platform::Dos& dos, const PrinterCodes& codes, const std::string& folder = {});
+machine::DosError WriteConfigFile(machine::Dos& dos, const PrinterCodes& codes, const std::string& folder = {});
 
 // The set-up screen's decision; the file goes to the store's folder. The store takes the codes either way, so a failed write
 // still leaves them in force for this run; false tells the screen the file was not written.
-bool KeepConfiguration(ConfigStore& store, platform::Dos& dos, PrinterCodes codes, KeepChoice choice);
+bool KeepConfiguration(ConfigStore& store, machine::Dos& dos, PrinterCodes codes, KeepChoice choice);
 
 }  // namespace kestrand

@@ -7,7 +7,7 @@
 #include "config/code_entry_field.h"
 #include "config/keep_config.h"
 #include "config/pin24_rules.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 #include "ui/fit_text.h"
 #include "ui/frame.h"
 #include "ui/key.h"
@@ -16,7 +16,7 @@
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr std::string_view kInputPrompt = "Input new codes or <Enter> to leave unchanged:";
@@ -41,7 +41,7 @@ const std::vector<int16_t> kDecisionColumns = {45, 56, 67};
 const std::vector<std::string> kDecisions = {"Temporary", "Permanent", "Change it"};
 constexpr size_t kKeepPermanent = 1, kStartOver = 2;
 
-void DrawScreen(platform::Console& console) {
+void DrawScreen(machine::Console& console) {
   console.set_colours(colour::kWhite, colour::kRed);
   console.print_at(1, 18, kSetupWarning);
   console.set_colours(colour::kLightRed, colour::kBlack);
@@ -53,8 +53,8 @@ void DrawScreen(platform::Console& console) {
 // One setting: its labels and value, then the entry; an empty entry keeps the value and
 // shows it again in light red where the typing was. A value too long for the room to
 // the screen's edge (a damaged file) shows as much as fits.
-void EditCodes(platform::Pc& pc, const CodeRows& rows, std::string& value, std::string (*shown)(const std::string&)) {
-  platform::Console& console = pc.console;
+void EditCodes(machine::Pc& pc, const CodeRows& rows, std::string& value, std::string (*shown)(const std::string&)) {
+  machine::Console& console = pc.console;
   console.set_colours(colour::kGreen, colour::kBlack);
   console.print_at(rows.current_row, rows.current_column, rows.current_label);
   console.print_at(rows.input_row, rows.input_column, kInputPrompt);
@@ -70,7 +70,7 @@ void EditCodes(platform::Pc& pc, const CodeRows& rows, std::string& value, std::
 }
 
 // Esc does not leave the question.
-size_t Choose(platform::Pc& pc, int row, const std::vector<int16_t>& columns,
+size_t Choose(machine::Pc& pc, int row, const std::vector<int16_t>& columns,
               const std::vector<std::string>& items) {
   pc.console.locate(row, 1);
   pc.console.set_colours(colour::kGreen, colour::kBlack);
@@ -81,19 +81,19 @@ size_t Choose(platform::Pc& pc, int row, const std::vector<int16_t>& columns,
 }
 
 // The one line that tells the user the file was not written, until a key is pressed.
-void ReportNotWritten(platform::Pc& pc) {
-  platform::Console& console = pc.console;
+void ReportNotWritten(machine::Pc& pc) {
+  machine::Console& console = pc.console;
   WarningTone(pc.speaker);
   console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kDecisionRow, 2, std::string(platform::kTextColumns - 2, ' '));
+  console.print_at(kDecisionRow, 2, std::string(machine::kTextColumns - 2, ' '));
   console.print_at(kDecisionRow, 9, std::string(kConfigNotWritten) + std::string(kAnyKey));
   WaitForKey(pc.keyboard);
 }
 
 }  // namespace
 
-void SetupScreen(platform::Pc& pc, ConfigStore& store) {
-  platform::Console& console = pc.console;
+void SetupScreen(machine::Pc& pc, ConfigStore& store) {
+  machine::Console& console = pc.console;
   PrinterCodes codes = store.load_once(pc.dos);
   for (;;) {
     DrawScreen(console);

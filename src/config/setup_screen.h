@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "config/config_access.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
@@ -10,6 +10,6 @@ inline constexpr std::string_view kSetupWarning = " Read KESTRAND.DOC before mes
 
 // The printer codes shown, edited, and kept for this run or written to KESTRAND.CFG,
 // below the opening screen's top rows. Returns to the opening menu, which redraws.
-void SetupScreen(platform::Pc& pc, ConfigStore& store);
+void SetupScreen(machine::Pc& pc, ConfigStore& store);
 
 }  // namespace kestrand

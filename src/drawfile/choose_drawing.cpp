@@ -8,7 +8,7 @@
 #include "drawfile/name_check.h"
 #include "drawing/graphics_screen.h"
 #include "drawing/open_drawing.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 #include "ui/key.h"
 #include "ui/line_input.h"
 #include "ui/message.h"
@@ -17,27 +17,27 @@
 
 namespace kestrand::drawfile {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr int kPromptRow = 22, kFieldColumn = 28, kFieldEnd = 78;
 
 enum class Step { Loaded, BackToMenu, ShowAgain };
 
-void Notice(platform::Pc& pc, const std::string& text, Tone tone) {
+void Notice(machine::Pc& pc, const std::string& text, Tone tone) {
   Sound(pc.speaker, tone);
-  platform::Console& console = pc.console;
+  machine::Console& console = pc.console;
   console.set_colours(colour::kRed, colour::kLightGrey);
   console.print_at(kPromptRow, kFieldColumn, text);
   console.new_line();
   WaitForKey(pc.keyboard);
 }
 
-void BadName(platform::Pc& pc) { Notice(pc, " That's a bad file name! Press a key to continue. ", tones::kShortWarning); }
+void BadName(machine::Pc& pc) { Notice(pc, " That's a bad file name! Press a key to continue. ", tones::kShortWarning); }
 
 // The rest of the name after the first character the user typed in the picker; false for Esc.
-bool TypeName(platform::Pc& pc, std::string& name) {
-  platform::Console& console = pc.console;
+bool TypeName(machine::Pc& pc, std::string& name) {
+  machine::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.print_at(kPromptRow, kFieldColumn, std::string(8, ' '));
   console.locate(kPromptRow, kFieldColumn);
@@ -51,9 +51,9 @@ bool TypeName(platform::Pc& pc, std::string& name) {
 }
 
 // A read-only file is never deleted.
-void Delete(platform::Pc& pc, const std::string& name) {
+void Delete(machine::Pc& pc, const std::string& name) {
   const auto attributes = pc.dos.attributes(name);
-  if (attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0) {
+  if (attributes.ok() && (attributes.value & machine::dos_attr::kReadOnly) != 0) {
     Notice(pc, " File is Read-Only! Press a key to continue. ", tones::kWarning);
     return;
   }
@@ -61,7 +61,7 @@ void Delete(platform::Pc& pc, const std::string& name) {
 }
 
 // "[WORK]", "[..]": a directory below, or above, the current one.
-Step EnterTypedDirectory(platform::Pc& pc, std::string& name) {
+Step EnterTypedDirectory(machine::Pc& pc, std::string& name) {
   const size_t first = name.find_first_not_of('[');
   const size_t last = name.find_last_not_of("\\]");
   const std::string directory =
@@ -73,8 +73,8 @@ Step EnterTypedDirectory(platform::Pc& pc, std::string& name) {
 
 // "C:\WORK.OLD\", "D:\" or "WORK\": a folder, on a drive of its own or below the current
 // folder, refused when it holds no file.
-Step EnterTypedFolder(platform::Pc& pc, std::string& name) {
-  platform::Dos& dos = pc.dos;
+Step EnterTypedFolder(machine::Pc& pc, std::string& name) {
+  machine::Dos& dos = pc.dos;
   if (!dos.find_first(name + "*.*", 0).ok()) {
     BadName(pc);
     return Step::BackToMenu;
@@ -90,11 +90,11 @@ Step EnterTypedFolder(platform::Pc& pc, std::string& name) {
   return Step::ShowAgain;
 }
 
-Step Load(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+Step Load(machine::Pc& pc, Drawing& drawing, const std::string& name) {
   return LoadChosenDrawing(pc, drawing, name) ? Step::Loaded : Step::BackToMenu;
 }
 
-Step ChooseOnce(platform::Pc& pc, Drawing& drawing) {
+Step ChooseOnce(machine::Pc& pc, Drawing& drawing) {
   std::string& name = drawing.doc.FileName;
   const PickResult picked = FilePicker(pc, name);
   if (picked == PickResult::Cancelled) return Step::BackToMenu;
@@ -123,17 +123,17 @@ Step ChooseOnce(platform::Pc& pc, Drawing& drawing) {
 }  // namespace
 
 // A refused file takes the user back to the menu, on the text screen it was chosen from.
-bool LoadChosenDrawing(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+bool LoadChosenDrawing(machine::Pc& pc, Drawing& drawing, const std::string& name) {
   EnterGraphicsScreen(pc);
   if (!ReadDrawingFile(pc, drawing, name)) {
-    pc.video.set_mode(platform::VideoMode::Text80x25);
+    pc.video.set_mode(machine::VideoMode::Text80x25);
     return false;
   }
   OpenDrawing(pc, drawing);
   return true;
 }
 
-bool ChooseDrawing(platform::Pc& pc, Drawing& drawing) {
+bool ChooseDrawing(machine::Pc& pc, Drawing& drawing) {
   // Every change of drive or directory shows the picker again, without going deeper.
   for (;;) {
     const Step step = ChooseOnce(pc, drawing);

@@ -2,9 +2,9 @@
 
 namespace kestrand::drawfile {
 
-platform::DosError DeleteDrawingFile(platform::Pc& pc, const std::string& name) {
+machine::DosError DeleteDrawingFile(machine::Pc& pc, const std::string& name) {
   if (pc.discard && pc.dos.attributes(name).ok()) {
-    if (const auto host = pc.dos.host_path(name); host && pc.discard(*host)) return platform::DosError::None;
+    if (const auto host = pc.dos.host_path(name); host && pc.discard(*host)) return machine::DosError::None;
   }
   return pc.dos.remove(name);
 }

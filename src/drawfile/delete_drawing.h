@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand::drawfile {
 
 // "/D": the named file goes to the host's trash where the host keeps one, else DOS deletes
 // it. Callers have already refused read-only files.
-platform::DosError DeleteDrawingFile(platform::Pc& pc, const std::string& name);
+machine::DosError DeleteDrawingFile(machine::Pc& pc, const std::string& name);
 
 }  // namespace kestrand::drawfile

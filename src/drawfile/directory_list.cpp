@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/dos_names.h"
+#include "machine/dos_names.h"
 
 namespace kestrand::drawfile {
 
@@ -26,23 +26,23 @@ bool HasExtensionOf(const std::string& host_name, const std::string& mask) {
 
 bool RootDirectory(const std::string& full_name) { return full_name.size() < kShortestSubdirectoryName; }
 
-std::vector<std::string> ListDirectory(platform::Dos& dos, const std::string& mask, bool with_directories,
+std::vector<std::string> ListDirectory(machine::Dos& dos, const std::string& mask, bool with_directories,
                                        int* unlisted) {
   std::vector<std::string> list;
   // One read of the folder serves all: the files matching the mask, the folders, and
   // what DOS cannot show. Directories are always plain ones (attribute 16, the one kind
   // the list shows).
-  const uint8_t attributes = with_directories ? platform::dos_attr::kDirectory : 0;
-  std::vector<platform::DirName> unheld;
+  const uint8_t attributes = with_directories ? machine::dos_attr::kDirectory : 0;
+  std::vector<machine::DirName> unheld;
   const auto found = dos.find_names(with_directories ? "*.*" : mask, attributes, unlisted ? &unheld : nullptr);
   if (unlisted) {
-    *unlisted = int(std::count_if(unheld.begin(), unheld.end(), [&](const platform::DirName& entry) {
+    *unlisted = int(std::count_if(unheld.begin(), unheld.end(), [&](const machine::DirName& entry) {
       return entry.directory || HasExtensionOf(entry.name, mask);
     }));
   }
-  for (const platform::DirName& entry : found.value) {
+  for (const machine::DirName& entry : found.value) {
     if (!entry.directory) {
-      if (platform::dos_names::matches(mask, entry.name)) list.push_back(entry.name);
+      if (machine::dos_names::matches(mask, entry.name)) list.push_back(entry.name);
     } else {
       list.push_back("[" + entry.name + "]");
     }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
+#include "machine/dos.h"
 
 namespace kestrand::drawfile {
 
@@ -10,7 +10,7 @@ namespace kestrand::drawfile {
 // subdirectories as "[NAME]" and "[..]" below a root, sorted by character codes. unlisted,
 // when given, counts from the same read the host folders, and the host files with the
 // mask's extension in any case, that are not shown because DOS could not hold their names.
-std::vector<std::string> ListDirectory(platform::Dos& dos, const std::string& mask, bool with_directories,
+std::vector<std::string> ListDirectory(machine::Dos& dos, const std::string& mask, bool with_directories,
                                        int* unlisted = nullptr);
 
 // A root's full name is a drive, a colon and a backslash.

@@ -24,7 +24,7 @@ const char* FaultText(drawformat::FileFault fault) {
 
 }  // namespace
 
-std::string DrawingRefusal(platform::Dos& dos, const std::string& name) {
+std::string DrawingRefusal(machine::Dos& dos, const std::string& name) {
   const auto bytes = drawformat::ReadDrawingBytes(dos, name);
   if (!bytes.ok()) return "cannot be read";
   std::vector<uint8_t> image(drawformat::kImageBytes);

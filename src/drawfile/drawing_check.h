@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/dos.h"
+#include "machine/dos.h"
 
 namespace kestrand::drawfile {
 
 // Why loading the named file would be refused ("cannot be read", "is not a Kestrand
 // drawing (...)"), or empty when it loads: for the lines a host writes on standard error,
 // and for converters, which must not stop on a refusal that waits for a key.
-std::string DrawingRefusal(platform::Dos& dos, const std::string& name);
+std::string DrawingRefusal(machine::Dos& dos, const std::string& name);
 
 }  // namespace kestrand::drawfile

@@ -7,7 +7,7 @@
 
 #include "drawfile/directory_list.h"
 #include "drawfile/picker_moves.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 #include "ui/fit_text.h"
 #include "ui/frame.h"
 #include "ui/key.h"
@@ -16,7 +16,7 @@
 
 namespace kestrand::drawfile {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr int kFirstRow = 8, kFirstColumn = 4, kColumnWidth = 15;
@@ -40,7 +40,7 @@ bool ShownOnEntry(uint8_t c) {
 
 class Picker {
  public:
-  explicit Picker(platform::Pc& pc) : pc_(pc), t_(TerminalOf(pc)), console_(pc.console) {}
+  explicit Picker(machine::Pc& pc) : pc_(pc), t_(TerminalOf(pc)), console_(pc.console) {}
 
   // One directory: nullopt when the user walked into another one.
   std::optional<PickResult> run(std::string& chosen) {
@@ -167,7 +167,7 @@ class Picker {
     for (;;) {
       std::optional<Key> key = ReadKey(t_.keyboard);
       if (const int turned = t_.mouse.wheel_turned()) scroll(turned, chosen);
-      if (MouseButton(t_.mouse, platform::MouseButtonId::Left)) {
+      if (MouseButton(t_.mouse, machine::MouseButtonId::Left)) {
         if (const std::optional<int> i = hit()) {
           HideMousePointer(t_.mouse);
           draw_entry(index_, colour::kGreen, colour::kBlack);
@@ -177,7 +177,7 @@ class Picker {
             key = keys::kEnter;
             // A button still held from the double click would drag the cursor of the
             // drawing it opens.
-            while (MouseButton(t_.mouse, platform::MouseButtonId::Left)) {
+            while (MouseButton(t_.mouse, machine::MouseButtonId::Left)) {
             }
           }
         }
@@ -192,9 +192,9 @@ class Picker {
     pc_.dos.change_directory(path);
   }
 
-  platform::Pc& pc_;
+  machine::Pc& pc_;
   Terminal t_;
-  platform::Console& console_;
+  machine::Console& console_;
   std::vector<std::string> list_;
   int index_ = 0;
   int top_row_ = 0;
@@ -203,7 +203,7 @@ class Picker {
 
 }  // namespace
 
-PickResult FilePicker(platform::Pc& pc, std::string& chosen) {
+PickResult FilePicker(machine::Pc& pc, std::string& chosen) {
   for (;;) {
     if (const std::optional<PickResult> result = Picker(pc).run(chosen)) return *result;
   }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand::drawfile {
 
@@ -14,6 +14,6 @@ enum class PickResult {
 // The drawing files and subdirectories of the current directory on rows 5 to 24 of the
 // text screen, chosen with the arrows, PgUp, PgDn or the mouse. Walking into a directory
 // shows it afresh and it stays the current directory.
-PickResult FilePicker(platform::Pc& pc, std::string& chosen);
+PickResult FilePicker(machine::Pc& pc, std::string& chosen);
 
 }  // namespace kestrand::drawfile

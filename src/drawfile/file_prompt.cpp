@@ -2,15 +2,15 @@
 
 #include "drawfile/name_check.h"
 #include "drawing/drawing_area.h"
-#include "ui/status_row.h"
-#include "platform/colours.h"
+#include "ui/status_line.h"
+#include "machine/colours.h"
 #include "ui/key.h"
 #include "ui/line_input.h"
 #include "ui/terminal.h"
 
 namespace kestrand::drawfile {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr int kFieldColumn = 15, kFieldEnd = 78;
@@ -19,12 +19,12 @@ constexpr int kLabelBlanksEnd = 28;
 
 }  // namespace
 
-std::optional<std::string> AskFileName(platform::Pc& pc, const Scale& scale, const char* label) {
-  platform::Console& console = pc.console;
+std::optional<std::string> AskFileName(machine::Pc& pc, const Scale& scale, const char* label) {
+  machine::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
-  StatusRow(pc).show(1, label, kLabelBlanksEnd);
+  StatusLine(pc).show(1, label, kLabelBlanksEnd);
   console.set_colours(colour::kGreen, colour::kBlack);
-  console.locate(kStatusRow, kFieldColumn);
+  console.locate(kStatusLineRow, kFieldColumn);
   // The field marks its cursor on pixel row 349, below the drawing area.
   pc.graphics.reset_clip();
   Terminal terminal = TerminalOf(pc);

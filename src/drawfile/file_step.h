@@ -1,7 +1,7 @@
 #pragma once
 #include "drawing/drawing.h"
 #include "drawing/sprites.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand::drawfile {
 
@@ -9,7 +9,7 @@ namespace kestrand::drawfile {
 // drawing before, so they go first; the markers stay out of the plane meanwhile; and only
 // a file read or written whole makes the screen match a file again.
 template <typename Step>
-void StepThroughFile(platform::Pc& pc, Drawing& drawing, Step step) {
+void StepThroughFile(machine::Pc& pc, Drawing& drawing, Step step) {
   drawing.undo.reset();
   MarkersOff markers(pc, drawing.pen);
   if (step(markers)) drawing.doc.DrawingSaved = true;

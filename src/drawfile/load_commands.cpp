@@ -2,7 +2,7 @@
 
 #include "drawfile/delete_drawing.h"
 #include "drawfile/drawing_file.h"
-#include "drawfile/drawing_place.h"
+#include "drawfile/file_folder.h"
 #include "drawfile/file_commands.h"
 #include "drawfile/file_prompt.h"
 #include "drawfile/file_step.h"
@@ -12,32 +12,32 @@
 #include "drawing/open_drawing.h"
 #include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
-#include "drawing/status_line.h"
-#include "platform/colours.h"
-#include "ui/status_row.h"
+#include "drawing/drawing_status.h"
+#include "machine/colours.h"
+#include "ui/status_line.h"
 
 namespace kestrand::drawfile {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr int kNoticeColumn = 15;
 
 // Deletes a file named with "/D", never a read-only one; false when there is no such file.
-bool DeleteNamed(platform::Pc& pc, Drawing& drawing, const std::string& name) {
+bool DeleteNamed(machine::Pc& pc, Drawing& drawing, const std::string& name) {
   if (CheckFileName(pc, name) != NameCheck::Exists) return false;
   const auto attributes = pc.dos.attributes(name);
-  if (attributes.ok() && (attributes.value & platform::dos_attr::kReadOnly) != 0) {
-    StatusRow(pc).notice(tones::kWarning, kNoticeColumn, colour::kRed, " File is Read-Only! Press a key to continue. ");
+  if (attributes.ok() && (attributes.value & machine::dos_attr::kReadOnly) != 0) {
+    StatusLine(pc).notice(tones::kWarning, kNoticeColumn, colour::kRed, " File is Read-Only! Press a key to continue. ");
   } else {
-    if (DeleteDrawingFile(pc, name) == platform::DosError::None) drawing.doc.FileName = kNoFile;
+    if (DeleteDrawingFile(pc, name) == machine::DosError::None) drawing.doc.FileName = kNoFile;
   }
   return true;
 }
 
 // True when a drawing was loaded. The markers come back only when the drawing stays: a
 // drawing opened afresh draws its own.
-bool PromptLoadDrawing(platform::Pc& pc, Drawing& drawing, MarkersOff& markers) {
+bool PromptLoadDrawing(machine::Pc& pc, Drawing& drawing, MarkersOff& markers) {
   const std::optional<std::string> typed = AskFileName(pc, drawing.scale, "File to Load:");
   if (!typed) {
     ShowStatusLine(pc, drawing);
@@ -53,7 +53,7 @@ bool PromptLoadDrawing(platform::Pc& pc, Drawing& drawing, MarkersOff& markers) 
   }
   name = WithExtension(name);
   if (CheckFileName(pc, name) != NameCheck::Exists) {
-    StatusRow(pc).notice(tones::kShortWarning, kNoticeColumn, colour::kRed, "That's a bad file name! Press a key to continue...");
+    StatusLine(pc).notice(tones::kShortWarning, kNoticeColumn, colour::kRed, "That's a bad file name! Press a key to continue...");
     ShowStatusLine(pc, drawing);
     drawing.undo.snapshot(pc.video);
     return false;
@@ -69,7 +69,7 @@ bool PromptLoadDrawing(platform::Pc& pc, Drawing& drawing, MarkersOff& markers) 
 
 }  // namespace
 
-void LoadAnotherDrawing(platform::Pc& pc, Drawing& drawing) {
+void LoadAnotherDrawing(machine::Pc& pc, Drawing& drawing) {
   if (!drawing.doc.DrawingSaved && !ConfirmLoseChanges(pc)) {
     ShowStatusLine(pc, drawing);
     return;
@@ -77,7 +77,7 @@ void LoadAnotherDrawing(platform::Pc& pc, Drawing& drawing) {
   StepThroughFile(pc, drawing, [&](MarkersOff& markers) { return PromptLoadDrawing(pc, drawing, markers); });
 }
 
-void RevertDrawing(platform::Pc& pc, Drawing& drawing) {
+void RevertDrawing(machine::Pc& pc, Drawing& drawing) {
   if (drawing.doc.FileName == kNoFile) return;
   drawing.undo.reset();
   if (ReadDrawingFile(pc, drawing, DocumentPath(drawing.doc))) drawing.doc.DrawingSaved = true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 
 namespace kestrand::drawfile {
 
@@ -16,7 +16,7 @@ constexpr std::string_view kForbidden = "&*+,./:;<=>?|";
 bool Forbidden(char c) { return uint8_t(c) <= ' ' || kForbidden.find(c) != std::string_view::npos; }
 
 std::string Upper(std::string text) {
-  for (char& c : text) c = char(platform::Cp437Upper(uint8_t(c)));
+  for (char& c : text) c = char(machine::Cp437Upper(uint8_t(c)));
   return text;
 }
 
@@ -28,7 +28,7 @@ std::string Trimmed(const std::string& text) {
 
 // A and B answer to the one floppy drive as the BIOS byte says; every drive must also be
 // one the machine has.
-bool DriveKnown(platform::Pc& pc, char letter) {
+bool DriveKnown(machine::Pc& pc, char letter) {
   const int d = uint8_t(letter) - 64;
   if (d == 1 && pc.single_floppy_drive != 0) return false;
   if (d == 2 && pc.single_floppy_drive == 0) return false;
@@ -37,7 +37,7 @@ bool DriveKnown(platform::Pc& pc, char letter) {
 
 }  // namespace
 
-NameCheck CheckFileName(platform::Pc& pc, const std::string& name) {
+NameCheck CheckFileName(machine::Pc& pc, const std::string& name) {
   std::string s = Upper(name);
   bool valid = true;
   if (s.find('\\') != std::string::npos) {

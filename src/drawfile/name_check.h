@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand::drawfile {
 
@@ -10,7 +10,7 @@ enum class NameCheck { Bad, New, Exists };
 
 // Whether a drawing file name is one DOS could hold on a drive that is there, and whether
 // a file of that name exists already.
-NameCheck CheckFileName(platform::Pc& pc, const std::string& name);
+NameCheck CheckFileName(machine::Pc& pc, const std::string& name);
 
 // The upper-cased name without blanks around it, and with ".KTR" when it has no dot.
 std::string NormalisedName(const std::string& typed);

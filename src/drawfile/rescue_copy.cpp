@@ -12,7 +12,7 @@
 
 #include "drawformat/file_layout.h"
 #include "drawformat/image_block.h"
-#include "platform/dos_host.h"
+#include "machine/dos_host.h"
 
 namespace kestrand::drawfile {
 
@@ -24,7 +24,7 @@ constexpr int kLastRescue = 99;
 
 using RescueImage = std::array<uint8_t, drawformat::kImageBytes>;
 
-using Attempt = std::function<platform::DosError(const std::string& name, const std::vector<uint8_t>& file)>;
+using Attempt = std::function<machine::DosError(const std::string& name, const std::vector<uint8_t>& file)>;
 
 // The first free name through one way of writing: the name written, or nothing when that
 // place cannot take the copy at all.
@@ -34,14 +34,14 @@ std::optional<std::string> FirstFreeName(const RescueImage& image, const Scale& 
     char name[9];
     std::snprintf(name, sizeof name, "RESCUE%02d", number);
     const std::vector<uint8_t> file = drawformat::BuildDrawingFile(image, scale.ScreenWidth, mark, name);
-    const platform::DosError written = write(std::string(name) + ".KTR", file);
-    if (written == platform::DosError::None) return std::string(name) + ".KTR";
-    if (written != platform::DosError::FileExists) return std::nullopt;
+    const machine::DosError written = write(std::string(name) + ".KTR", file);
+    if (written == machine::DosError::None) return std::string(name) + ".KTR";
+    if (written != machine::DosError::FileExists) return std::nullopt;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> IntoDosFolder(platform::Dos& dos, const Scale& scale, const RescueImage& image,
+std::optional<std::string> IntoDosFolder(machine::Dos& dos, const Scale& scale, const RescueImage& image,
                                          std::string folder) {
   if (!folder.ends_with('\\')) folder += '\\';
   const auto name = FirstFreeName(image, scale, [&](const std::string& name, const std::vector<uint8_t>& file) {
@@ -70,10 +70,10 @@ std::optional<std::string> IntoStateFolder(const Scale& scale, const RescueImage
     made /= part;
     if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
   }
-  const platform::HostFd handle(::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  const machine::HostFd handle(::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!handle.valid()) return std::nullopt;
   const auto name = FirstFreeName(image, scale, [&](const std::string& name, const std::vector<uint8_t>& file) {
-    return platform::dos_host::WriteWhole(handle.get(), name, file, true);
+    return machine::dos_host::WriteWhole(handle.get(), name, file, true);
   });
   if (!name) return std::nullopt;
   return (*folder / *name).string();
@@ -81,7 +81,7 @@ std::optional<std::string> IntoStateFolder(const Scale& scale, const RescueImage
 
 }  // namespace
 
-std::optional<std::string> WriteRescueCopy(platform::Pc& pc, const Scale& scale) {
+std::optional<std::string> WriteRescueCopy(machine::Pc& pc, const Scale& scale) {
   RescueImage image{};
   drawformat::ReadDrawingImage(pc.video, image);
   const std::string current = pc.dos.current_directory('C');

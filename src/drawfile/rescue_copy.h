@@ -3,7 +3,7 @@
 #include <string>
 
 #include "drawing/drawing_state.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand::drawfile {
 
@@ -13,6 +13,6 @@ namespace kestrand::drawfile {
 // to the current folder of drive C; failing that, to the root of drive C; failing that, to
 // the `rescue` folder of the program's state folder outside the drives. The host file
 // written; nothing when all three failed (nothing is left behind then).
-std::optional<std::string> WriteRescueCopy(platform::Pc& pc, const Scale& scale);
+std::optional<std::string> WriteRescueCopy(machine::Pc& pc, const Scale& scale);
 
 }  // namespace kestrand::drawfile

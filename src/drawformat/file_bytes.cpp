@@ -6,14 +6,14 @@ namespace kestrand::drawformat {
 
 namespace {
 
-using platform::DosError;
-using platform::DosResult;
+using machine::DosError;
+using machine::DosResult;
 
 constexpr size_t kHeadLimit = kReadHeadBytes;
 constexpr size_t kReadLimit = kHeadLimit + kReadTailBytes;
 
-DosError ReadAt(platform::Dos& dos, int handle, uint32_t offset, uint8_t* into, size_t count) {
-  const auto seek = dos.seek(handle, static_cast<int32_t>(offset), platform::SeekFrom::Start);
+DosError ReadAt(machine::Dos& dos, int handle, uint32_t offset, uint8_t* into, size_t count) {
+  const auto seek = dos.seek(handle, static_cast<int32_t>(offset), machine::SeekFrom::Start);
   if (!seek.ok()) return seek.error;
   const auto got = dos.read(handle, into, count);
   if (!got.ok()) return got.error;
@@ -22,12 +22,12 @@ DosError ReadAt(platform::Dos& dos, int handle, uint32_t offset, uint8_t* into, 
 
 }  // namespace
 
-DosResult<std::vector<uint8_t>> ReadDrawingBytes(platform::Dos& dos, const std::string& path) {
-  const auto handle = dos.open(path, platform::OpenMode::Read);
+DosResult<std::vector<uint8_t>> ReadDrawingBytes(machine::Dos& dos, const std::string& path) {
+  const auto handle = dos.open(path, machine::OpenMode::Read);
   if (!handle.ok()) return {{}, handle.error};
   std::vector<uint8_t> bytes;
   DosError error = DosError::None;
-  const auto length = dos.seek(handle.value, 0, platform::SeekFrom::End);
+  const auto length = dos.seek(handle.value, 0, machine::SeekFrom::End);
   if (!length.ok()) {
     error = length.error;
   } else if (length.value <= kReadLimit) {

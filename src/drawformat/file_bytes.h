@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drawformat/file_layout.h"
-#include "platform/dos.h"
+#include "machine/dos.h"
 
 namespace kestrand::drawformat {
 
@@ -17,6 +17,6 @@ inline constexpr size_t kReadTailBytes = kTrailerBytes;
 // drawing file can be is read as its first 5 + 32767 bytes (all N can reach) followed by
 // its last 13 (kReadHeadBytes and kReadTailBytes), which parses exactly as the whole file would, so a huge foreign file costs
 // no more memory than a drawing.
-platform::DosResult<std::vector<uint8_t>> ReadDrawingBytes(platform::Dos& dos, const std::string& path);
+machine::DosResult<std::vector<uint8_t>> ReadDrawingBytes(machine::Dos& dos, const std::string& path);
 
 }  // namespace kestrand::drawformat

@@ -7,7 +7,7 @@ namespace {
 constexpr uint8_t kBiosReadPlane = 0;
 constexpr uint8_t kAllPlanes = 0x0F;
 
-void ReadPlaneBlock(platform::Video& video, uint32_t offset, std::span<uint8_t> bytes) {
+void ReadPlaneBlock(machine::Video& video, uint32_t offset, std::span<uint8_t> bytes) {
   video.select_read_plane(kDrawingPlane);
   video.read_block(offset, bytes);
   video.select_read_plane(kBiosReadPlane);
@@ -15,15 +15,15 @@ void ReadPlaneBlock(platform::Video& video, uint32_t offset, std::span<uint8_t> 
 
 }  // namespace
 
-void ReadDrawingImage(platform::Video& video, Image image) { ReadPlaneBlock(video, kImageOffset, image); }
+void ReadDrawingImage(machine::Video& video, Image image) { ReadPlaneBlock(video, kImageOffset, image); }
 
-void WriteDrawingImage(platform::Video& video, ConstImage image) {
+void WriteDrawingImage(machine::Video& video, ConstImage image) {
   video.set_map_mask(1u << kDrawingPlane);
   video.write_block(kImageOffset, image);
   video.set_map_mask(kAllPlanes);
 }
 
-WholePlane ReadDrawingPlane(platform::Video& video) {
+WholePlane ReadDrawingPlane(machine::Video& video) {
   WholePlane plane;
   ReadPlaneBlock(video, 0, plane);
   return plane;

@@ -1,11 +1,11 @@
 #include "drawing/confirm.h"
 
-#include "ui/status_row.h"
+#include "ui/status_line.h"
 
 namespace kestrand {
 
-bool ConfirmLoseChanges(platform::Pc& pc) {
-  return StatusRow(pc).question("Changes not saved! OK to lose 'em? (Y/N)");
+bool ConfirmLoseChanges(machine::Pc& pc) {
+  return StatusLine(pc).question("Changes not saved! OK to lose 'em? (Y/N)");
 }
 
 }  // namespace kestrand

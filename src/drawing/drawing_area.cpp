@@ -5,19 +5,19 @@
 #include "drawing/pen_styles.h"
 #include "drawing/sprites.h"
 #include "drawing/units.h"
-#include "ui/status_row.h"
-#include "platform/colours.h"
+#include "ui/status_line.h"
+#include "machine/colours.h"
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr int kHelpHintColumn = 58;
 
 }  // namespace
 
-void RestoreDrawingWindow(platform::Graphics& graphics, const Scale& scale) {
+void RestoreDrawingWindow(machine::Graphics& graphics, const Scale& scale) {
   graphics.set_clip(0, 0, kAreaRight, kAreaBottom);
   graphics.set_window(0, 0, float(scale.UnitStep * scale.ScreenWidth), scale.UnitStep * scale.ScreenHeight);
 }
@@ -28,13 +28,13 @@ void CentreCursor(Pen& pen, const Scale& scale) {
   pen.CursorY = std::floor(scale.UnitStep * scale.ScreenHeight / 2);
 }
 
-void DrawAreaOutline(platform::Graphics& graphics, uint8_t colour) {
-  const platform::LogicalPoint top_left = graphics.to_logical(0, 0);
-  const platform::LogicalPoint bottom_right = graphics.to_logical(kAreaRight, kAreaBottom);
+void DrawAreaOutline(machine::Graphics& graphics, uint8_t colour) {
+  const machine::LogicalPoint top_left = graphics.to_logical(0, 0);
+  const machine::LogicalPoint bottom_right = graphics.to_logical(kAreaRight, kAreaBottom);
   graphics.box(top_left.x, top_left.y, bottom_right.x, bottom_right.y, colour);
 }
 
-void SetUpDrawingArea(platform::Pc& pc, Drawing& drawing) {
+void SetUpDrawingArea(machine::Pc& pc, Drawing& drawing) {
   Scale& scale = drawing.scale;
   Pen& pen = drawing.pen;
   scale.ScreenHeight = float(scale.ScreenWidth) / kScreenRatio;
@@ -43,7 +43,7 @@ void SetUpDrawingArea(platform::Pc& pc, Drawing& drawing) {
   scale.UnitStep = steps.UnitStep;
 
   // The border is drawn in screen pixels, before the logical window takes over.
-  platform::Graphics& graphics = pc.graphics;
+  machine::Graphics& graphics = pc.graphics;
   graphics.set_clip(0, 0, kAreaRight, kAreaBottom);
   graphics.reset_window();
   graphics.box(0, 0, kAreaRight, kAreaBottom, kBorderColour);
@@ -54,9 +54,9 @@ void SetUpDrawingArea(platform::Pc& pc, Drawing& drawing) {
   pen.LastCursorX = pen.CursorX, pen.LastCursorY = pen.CursorY;
   ToggleMarkers(pc, pen);
 
-  platform::Console& console = pc.console;
+  machine::Console& console = pc.console;
   console.set_colours(colour::kYellow, colour::kBlack);
-  StatusRow(pc).show(kHelpHintColumn, "F1 = HELP");
+  StatusLine(pc).show(kHelpHintColumn, "F1 = HELP");
   console.set_colours(colour::kRed, colour::kBlack);
 }
 

@@ -19,9 +19,9 @@ constexpr int kHotSpotX = 8, kHotSpotY = 7;
 
 }  // namespace
 
-void EnterGraphicsScreen(platform::Pc& pc) {
-  pc.video.set_mode(platform::VideoMode::Ega640x350);
-  platform::Mouse& mouse = pc.mouse;
+void EnterGraphicsScreen(machine::Pc& pc) {
+  pc.video.set_mode(machine::VideoMode::Ega640x350);
+  machine::Mouse& mouse = pc.mouse;
   mouse.reset();
   mouse.set_graphics_pointer(kHotSpotX, kHotSpotY, kCrossHair);
   // The pointer stays inside the drawing area, off the status row.

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
 // The EGA graphics mode with the mouse reset to the cross-hair, kept inside the drawing area.
-void EnterGraphicsScreen(platform::Pc& pc);
+void EnterGraphicsScreen(machine::Pc& pc);
 
 }  // namespace kestrand

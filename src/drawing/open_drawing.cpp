@@ -2,16 +2,16 @@
 
 #include "drawing/drawing_area.h"
 #include "drawing/graphics_screen.h"
-#include "drawing/status_line.h"
+#include "drawing/drawing_status.h"
 
 namespace kestrand {
 
-void OpenDrawing(platform::Pc& pc, Drawing& drawing) {
+void OpenDrawing(machine::Pc& pc, Drawing& drawing) {
   ShowStatusLine(pc, drawing);
   SetUpDrawingArea(pc, drawing);
 }
 
-void OpenNewDrawing(platform::Pc& pc, Drawing& drawing, int16_t screen_width, Unit unit) {
+void OpenNewDrawing(machine::Pc& pc, Drawing& drawing, int16_t screen_width, Unit unit) {
   drawing.doc.FileName = kNoFile;
   drawing.scale.ScreenWidth = screen_width;
   drawing.scale.unit = unit;
@@ -19,7 +19,7 @@ void OpenNewDrawing(platform::Pc& pc, Drawing& drawing, int16_t screen_width, Un
   OpenDrawing(pc, drawing);
 }
 
-void StartEditing(platform::Video& video, Drawing& drawing) {
+void StartEditing(machine::Video& video, Drawing& drawing) {
   drawing.undo.snapshot(video);
   drawing.doc.DrawingSaved = true;
 }

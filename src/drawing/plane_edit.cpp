@@ -4,7 +4,7 @@
 
 namespace kestrand {
 
-PlaneEdit::PlaneEdit(platform::Pc& pc, Drawing& drawing)
+PlaneEdit::PlaneEdit(machine::Pc& pc, Drawing& drawing)
     : pc_(pc), drawing_(drawing), exceptions_(std::uncaught_exceptions()), markers_(pc, drawing.pen) {
   drawing_.doc.DrawingSaved = false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "drawing/drawing.h"
 #include "drawing/sprites.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
@@ -11,13 +11,13 @@ namespace kestrand {
 // ended from outside on the way leaves the screen and the ring as they are.
 class PlaneEdit {
  public:
-  PlaneEdit(platform::Pc& pc, Drawing& drawing);
+  PlaneEdit(machine::Pc& pc, Drawing& drawing);
   ~PlaneEdit();
   PlaneEdit(const PlaneEdit&) = delete;
   PlaneEdit& operator=(const PlaneEdit&) = delete;
 
  private:
-  platform::Pc& pc_;
+  machine::Pc& pc_;
   Drawing& drawing_;
   int exceptions_;
   MarkersOff markers_;

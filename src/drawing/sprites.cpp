@@ -21,21 +21,21 @@ const SpriteImage kCursorSprite = {
     0x90, 0x90, 0x00, 0x00, 0x08, 0x08, 0x00, 0x00, 0x04, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
 };
 
-void DrawSprite(platform::Pc& pc, const SpriteImage& sprite, float x, float y) {
+void DrawSprite(machine::Pc& pc, const SpriteImage& sprite, float x, float y) {
   // Tested here against the drawing area itself, whatever clipping is set: a sprite that
   // could not be drawn is then never taken away either.
-  const platform::PixelPoint at = pc.graphics.to_pixel(x, y);
+  const machine::PixelPoint at = pc.graphics.to_pixel(x, y);
   const int last = kSpriteSizePx - 1;
   if (at.x < 0 || at.y < 0 || at.x + last > kAreaRight || at.y + last > kAreaBottom) return;
-  pc.graphics.put_block(x, y, sprite, platform::PutMode::Xor);
+  pc.graphics.put_block(x, y, sprite, machine::PutMode::Xor);
 }
 
-void ToggleMarkers(platform::Pc& pc, const Pen& pen) {
+void ToggleMarkers(machine::Pc& pc, const Pen& pen) {
   DrawSprite(pc, kStartMarker, pen.StartX, pen.StartY);
   DrawSprite(pc, kCursorSprite, pen.CursorX, pen.CursorY);
 }
 
-MarkersOff::MarkersOff(platform::Pc& pc, const Pen& pen)
+MarkersOff::MarkersOff(machine::Pc& pc, const Pen& pen)
     : pc_(pc), pen_(pen), exceptions_(std::uncaught_exceptions()) {
   ToggleMarkers(pc_, pen_);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "drawing/drawing_state.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
@@ -16,16 +16,16 @@ extern const SpriteImage kCursorSprite;
 
 // XORs a sprite at a logical point; skipped when it would not lie wholly inside the
 // drawing area.
-void DrawSprite(platform::Pc& pc, const SpriteImage& sprite, float x, float y);
+void DrawSprite(machine::Pc& pc, const SpriteImage& sprite, float x, float y);
 // The start marker and the cursor sprite, both XORed (`ToggleMarkers`): once removes
 // them, once more restores them.
-void ToggleMarkers(platform::Pc& pc, const Pen& pen);
+void ToggleMarkers(machine::Pc& pc, const Pen& pen);
 
 // Takes the markers off for as long as it lives, and puts them back where the pen then is.
 // A run ended from outside (an exception on its way) leaves the screen as it is.
 class MarkersOff {
  public:
-  MarkersOff(platform::Pc& pc, const Pen& pen);
+  MarkersOff(machine::Pc& pc, const Pen& pen);
   ~MarkersOff();
   MarkersOff(const MarkersOff&) = delete;
   MarkersOff& operator=(const MarkersOff&) = delete;
@@ -33,7 +33,7 @@ class MarkersOff {
   void keep_off() { restore_ = false; }
 
  private:
-  platform::Pc& pc_;
+  machine::Pc& pc_;
   const Pen& pen_;
   int exceptions_;
   bool restore_ = true;

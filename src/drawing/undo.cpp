@@ -15,7 +15,7 @@ void UndoRing::reset() {
   UndoIndex = 0;
 }
 
-void UndoRing::snapshot(platform::Video& video) {
+void UndoRing::snapshot(machine::Video& video) {
   UndoIndex = static_cast<int16_t>(UndoIndex + 1);
   if (UndoIndex > kRingSize) UndoIndex = 1;
   std::string& entry = snapshots[UndoIndex - 1];
@@ -24,7 +24,7 @@ void UndoRing::snapshot(platform::Video& video) {
   drawformat::ReadDrawingImage(video, drawformat::Image(reinterpret_cast<uint8_t*>(entry.data()), entry.size()));
 }
 
-void UndoRing::step_back(platform::Video& video) {
+void UndoRing::step_back(machine::Video& video) {
   int count = 0;
   do {
     UndoIndex = static_cast<int16_t>(UndoIndex - 1);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/video.h"
+#include "machine/video.h"
 
 namespace kestrand {
 
@@ -14,9 +14,9 @@ class UndoRing {
   // Empties the ring and gives its memory back.
   void reset();
   // Keeps the drawing plane's block in the next slot.
-  void snapshot(platform::Video& video);
+  void snapshot(machine::Video& video);
   // Puts back the last non-empty snapshot before the current slot.
-  void step_back(platform::Video& video);
+  void step_back(machine::Video& video);
 
   std::array<std::string, 5> snapshots;
   int16_t UndoIndex = 0;

@@ -5,16 +5,16 @@
 
 namespace kestrand {
 
-void DrawToCursor(platform::Pc& pc, Drawing& drawing, uint16_t line_style, uint8_t line_colour) {
+void DrawToCursor(machine::Pc& pc, Drawing& drawing, uint16_t line_style, uint8_t line_colour) {
   PlaneEdit edit(pc, drawing);
   Pen& pen = drawing.pen;
   pc.graphics.line(pen.StartX, pen.StartY, pen.CursorX, pen.CursorY, line_colour, line_style);
   AdvanceStart(pen);
 }
 
-void DrawBox(platform::Pc& pc, Drawing& drawing, BoxKind kind) {
+void DrawBox(machine::Pc& pc, Drawing& drawing, BoxKind kind) {
   PlaneEdit edit(pc, drawing);
-  platform::Graphics& graphics = pc.graphics;
+  machine::Graphics& graphics = pc.graphics;
   const Pen& pen = drawing.pen;
   if (kind == BoxKind::Erase) {
     graphics.fill_box(pen.StartX, pen.StartY, pen.CursorX, pen.CursorY, kEraseColour);

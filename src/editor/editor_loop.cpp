@@ -5,7 +5,7 @@
 #include "drawfile/file_commands.h"
 #include "drawing/confirm.h"
 #include "drawing/sprites.h"
-#include "drawing/status_line.h"
+#include "drawing/drawing_status.h"
 #include "editor/key_commands.h"
 #include "editor/key_map.h"
 #include "editor/mouse_actions.h"
@@ -15,12 +15,12 @@
 namespace kestrand {
 namespace {
 
-using platform::MouseButtonId;
+using machine::MouseButtonId;
 
 // Mouse actions run while the editor waits; they do their own drawing and come back here.
 // A host's request goes before a key that came in the same poll: nothing, then.
-std::optional<Key> WaitForEditorKey(platform::Pc& pc, Drawing& drawing, const HostRequests* requests) {
-  const platform::ReadingKeys reading(pc.keyboard, {platform::KeyReading::Kind::EditorCommand, 0});
+std::optional<Key> WaitForEditorKey(machine::Pc& pc, Drawing& drawing, const HostRequests* requests) {
+  const machine::ReadingKeys reading(pc.keyboard, {machine::KeyReading::Kind::EditorCommand, 0});
   for (;;) {
     if (MouseButton(pc.mouse, MouseButtonId::Left)) LeftButtonAction(pc, drawing);
     if (MouseButton(pc.mouse, MouseButtonId::Right)) RightButtonAction(pc, drawing);
@@ -31,7 +31,7 @@ std::optional<Key> WaitForEditorKey(platform::Pc& pc, Drawing& drawing, const Ho
 }
 
 // False when the editor is to be left for a drawing the host gives it.
-bool TakeRequest(platform::Pc& pc, Drawing& drawing, HostRequests& requests) {
+bool TakeRequest(machine::Pc& pc, Drawing& drawing, HostRequests& requests) {
   if (requests.save_to_close) {
     requests.save_to_close = false;
     drawfile::SaveUnderNewName(pc, drawing);
@@ -46,7 +46,7 @@ bool TakeRequest(platform::Pc& pc, Drawing& drawing, HostRequests& requests) {
 
 // After every key, even one that did nothing: the cursor sprite follows the cursor and
 // the read-out is refreshed.
-void EndOfCommand(platform::Pc& pc, Drawing& drawing) {
+void EndOfCommand(machine::Pc& pc, Drawing& drawing) {
   Pen& pen = drawing.pen;
   DrawSprite(pc, kCursorSprite, pen.CursorX, pen.CursorY);
   DrawSprite(pc, kCursorSprite, pen.LastCursorX, pen.LastCursorY);
@@ -57,7 +57,7 @@ void EndOfCommand(platform::Pc& pc, Drawing& drawing) {
 }  // namespace
 
 void EditorLoop(EditorSession& session) {
-  platform::Pc& pc = session.pc;
+  machine::Pc& pc = session.pc;
   for (;;) {
     ShowMousePointer(pc.mouse);
     const std::optional<Key> key = WaitForEditorKey(pc, session.drawing, session.requests);

@@ -4,14 +4,14 @@
 #include "config/config_access.h"
 #include "drawing/drawing.h"
 #include "drawing/host_requests.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
 // What the editor works with: the machine, the drawing, and what the run keeps beside
 // them: the printer codes to print with and whether the printer was used, for QUIT.
 struct EditorSession {
-  platform::Pc& pc;
+  machine::Pc& pc;
   Drawing& drawing;
   const ConfigStore& config;
   bool& PrinterUsed;

@@ -10,14 +10,14 @@
 namespace kestrand {
 namespace {
 
-bool InsideDrawingArea(platform::PixelPoint pixel) {
+bool InsideDrawingArea(machine::PixelPoint pixel) {
   return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= kAreaRight && pixel.y <= kAreaBottom;
 }
 
 }  // namespace
 
-void FillArea(platform::Pc& pc, Drawing& drawing, const std::string& tile) {
-  platform::Graphics& g = pc.graphics;
+void FillArea(machine::Pc& pc, Drawing& drawing, const std::string& tile) {
+  machine::Graphics& g = pc.graphics;
   const Pen& pen = drawing.pen;
   PlaneEdit edit(pc, drawing);
   // A colour-2 frame closes every area that runs into the edge, so the fill stops there.

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "drawing/drawing.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
 // The tile of fill pattern 1 to 10.
 const std::string& FillTile(int pattern);
-void FillArea(platform::Pc& pc, Drawing& drawing, const std::string& tile);
+void FillArea(machine::Pc& pc, Drawing& drawing, const std::string& tile);
 
 }  // namespace kestrand

@@ -6,11 +6,11 @@
 
 #include "ui/frame.h"
 #include "ui/key.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 struct HelpLine {
@@ -48,14 +48,14 @@ std::string_view MovesLine(Unit unit) {
   return {};
 }
 
-void ShowPage(platform::Video& video, int page) {
+void ShowPage(machine::Video& video, int page) {
   video.set_active_page(page);
   video.set_visible_page(page);
 }
 
 }  // namespace
 
-void ShowHelp(platform::Pc& pc, std::optional<Unit>& help_page_drawn, Unit unit) {
+void ShowHelp(machine::Pc& pc, std::optional<Unit>& help_page_drawn, Unit unit) {
   ShowPage(pc.video, 1);
   if (help_page_drawn != unit) {
     DrawHelpPage(pc.console, unit);
@@ -66,7 +66,7 @@ void ShowHelp(platform::Pc& pc, std::optional<Unit>& help_page_drawn, Unit unit)
   pc.console.set_colours(colour::kRed, colour::kBlack);
 }
 
-void DrawHelpPage(platform::Console& console, Unit unit) {
+void DrawHelpPage(machine::Console& console, Unit unit) {
   console.set_colours(colour::kYellow, colour::kBlack);
   console.clear_screen();
   DrawFrame(console, 1, 1, 79, 25);

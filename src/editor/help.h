@@ -2,14 +2,14 @@
 #include <optional>
 
 #include "drawing/drawing_state.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
 // F1: the help page on display page 1 until a key is pressed; drawn only when the page
 // does not hold it yet: `help_page_drawn` is the unit of the drawing it was composed for,
 // since a metric drawing's page also gives the moves in its units.
-void ShowHelp(platform::Pc& pc, std::optional<Unit>& help_page_drawn, Unit unit);
-void DrawHelpPage(platform::Console& console, Unit unit);
+void ShowHelp(machine::Pc& pc, std::optional<Unit>& help_page_drawn, Unit unit);
+void DrawHelpPage(machine::Console& console, Unit unit);
 
 }  // namespace kestrand

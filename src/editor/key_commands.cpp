@@ -8,7 +8,7 @@
 #include "drawing/pen_styles.h"
 #include "drawing/plane_edit.h"
 #include "drawing/sprites.h"
-#include "drawing/status_line.h"
+#include "drawing/drawing_status.h"
 #include "editor/drawing_commands.h"
 #include "editor/fill.h"
 #include "editor/help.h"
@@ -24,23 +24,23 @@ void MoveCursor(Pen& pen, float step, const KeyCommand& key) {
   pen.CursorY += step * float(key.dy);
 }
 
-void Text(platform::Pc& pc, Drawing& drawing) {
+void Text(machine::Pc& pc, Drawing& drawing) {
   PlaneEdit edit(pc, drawing);
   InsertText(pc, drawing);
 }
 
-void MoveStart(platform::Pc& pc, Pen& pen) {
+void MoveStart(machine::Pc& pc, Pen& pen) {
   MarkersOff markers(pc, pen);
   AdvanceStart(pen);
 }
 
-void BackToPreviousStart(platform::Pc& pc, Pen& pen) {
+void BackToPreviousStart(machine::Pc& pc, Pen& pen) {
   MarkersOff markers(pc, pen);
   pen.StartX = pen.PreviousStartX, pen.StartY = pen.PreviousStartY;
 }
 
 // Unsaved changes are lost only when the user says so.
-bool MayLeave(platform::Pc& pc, const Drawing& drawing) {
+bool MayLeave(machine::Pc& pc, const Drawing& drawing) {
   if (!drawing.unsaved_changes()) return true;
   if (ConfirmLoseChanges(pc)) return true;
   ShowStatusLine(pc, drawing);
@@ -50,7 +50,7 @@ bool MayLeave(platform::Pc& pc, const Drawing& drawing) {
 }  // namespace
 
 bool RunKeyCommand(EditorSession& session, const KeyCommand& key) {
-  platform::Pc& pc = session.pc;
+  machine::Pc& pc = session.pc;
   Drawing& drawing = session.drawing;
   Pen& pen = drawing.pen;
   const Scale& scale = drawing.scale;

@@ -16,7 +16,7 @@ KeyCommand DigitMove(int16_t digit) {
 }
 
 // F1 to F10 have scan codes that run on.
-constexpr int16_t FunctionKey(int n) { return Key::Extended(uint8_t(platform::scan::kF1 + n - 1)).code(); }
+constexpr int16_t FunctionKey(int n) { return Key::Extended(uint8_t(machine::scan::kF1 + n - 1)).code(); }
 
 }  // namespace
 
@@ -25,8 +25,8 @@ KeyCommand EditorKeyCommand(Key key_code) {
   const int16_t code = key_code.code();
   if (code >= '0' && code <= '9') return DigitMove(int16_t(code - '0'));
   // Alt-1 to Alt-9 and then Alt-0 have scan codes that run on: fill patterns 1 to 10.
-  const int16_t first_fill = Key::Extended(platform::scan::kAlt1).code();
-  const int16_t last_fill = Key::Extended(platform::scan::kAlt0).code();
+  const int16_t first_fill = Key::Extended(machine::scan::kAlt1).code();
+  const int16_t last_fill = Key::Extended(machine::scan::kAlt0).code();
   if (code <= first_fill && code >= last_fill) return {Fill, 0, 0, int8_t(first_fill - code + 1)};
   switch (code) {
     case kRight.code(): return Move(UnitMove, 1, 0);

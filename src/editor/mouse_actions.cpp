@@ -6,30 +6,30 @@
 #include "drawing/pen_styles.h"
 #include "drawing/plane_edit.h"
 #include "drawing/sprites.h"
-#include "drawing/status_line.h"
-#include "platform/keyboard.h"
+#include "drawing/drawing_status.h"
+#include "machine/keyboard.h"
 #include "ui/mouse.h"
 
 namespace kestrand {
 namespace {
 
-using platform::MouseButtonId;
+using machine::MouseButtonId;
 
-constexpr uint8_t kPenTipColour = platform::colour::kWhite;
+constexpr uint8_t kPenTipColour = machine::colour::kWhite;
 // The short pause after a mouse line is counted in time-of-day ticks, the clock the click
 // test uses too: two ticks, about 0.1 s.
 constexpr uint32_t kLinePauseTicks = 2;
 
 // The pointer's pixel turned into inches by the reverse of the drawing window's mapping.
-void ReadPointer(platform::Pc& pc, const Scale& scale, float& x, float& y) {
+void ReadPointer(machine::Pc& pc, const Scale& scale, float& x, float& y) {
   const float px = float(MousePosition(pc.mouse, pc.video, Axis::X));
   const float py = float(MousePosition(pc.mouse, pc.video, Axis::Y));
   x = px * scale.UnitStep * scale.ScreenWidth / float(kScreenRight);
   y = py * scale.UnitStep * scale.ScreenHeight / float(kScreenBottom);
 }
 
-bool ShiftHeld(platform::Keyboard& keyboard) {
-  using namespace platform::shift_flag;
+bool ShiftHeld(machine::Keyboard& keyboard) {
+  using namespace machine::shift_flag;
   return (keyboard.shift_flags() & (kRightShift | kLeftShift)) != 0;
 }
 
@@ -42,7 +42,7 @@ void SnapToAxis(Pen& pen) {
   if (t > 2.0f) pen.CursorX = pen.StartX;
 }
 
-void PauseTicks(platform::Clock& clock, uint32_t ticks) {
+void PauseTicks(machine::Clock& clock, uint32_t ticks) {
   const uint32_t start = clock.ticks();
   while (clock.ticks() - start < ticks) {
   }
@@ -50,14 +50,14 @@ void PauseTicks(platform::Clock& clock, uint32_t ticks) {
 
 // Removes or restores the cursor sprite alone: the marker's XOR cancels the one that
 // ToggleMarkers makes.
-void ToggleCursorOnly(platform::Pc& pc, const Pen& pen) {
+void ToggleCursorOnly(machine::Pc& pc, const Pen& pen) {
   DrawSprite(pc, kStartMarker, pen.StartX, pen.StartY);
   ToggleMarkers(pc, pen);
 }
 
 void KeepCursorShown(Pen& pen) { pen.LastCursorX = pen.CursorX, pen.LastCursorY = pen.CursorY; }
 
-void DrawLineToPointer(platform::Pc& pc, Drawing& drawing) {
+void DrawLineToPointer(machine::Pc& pc, Drawing& drawing) {
   Pen& pen = drawing.pen;
   const bool shift = ShiftHeld(pc.keyboard);
   HideMousePointer(pc.mouse);
@@ -74,7 +74,7 @@ void DrawLineToPointer(platform::Pc& pc, Drawing& drawing) {
   PauseTicks(pc.clock, kLinePauseTicks);
 }
 
-void DragCursor(platform::Pc& pc, Drawing& drawing) {
+void DragCursor(machine::Pc& pc, Drawing& drawing) {
   Pen& pen = drawing.pen;
   HideMousePointer(pc.mouse);
   ToggleCursorOnly(pc, pen);
@@ -91,8 +91,8 @@ void DragCursor(platform::Pc& pc, Drawing& drawing) {
 
 // Each segment starts on the previous white tip and paints it green, so only the pen's
 // current point shows white while the button is down.
-void DrawFreehand(platform::Pc& pc, Drawing& drawing) {
-  platform::Graphics& graphics = pc.graphics;
+void DrawFreehand(machine::Pc& pc, Drawing& drawing) {
+  machine::Graphics& graphics = pc.graphics;
   Pen& pen = drawing.pen;
   {
     PlaneEdit edit(pc, drawing);
@@ -112,7 +112,7 @@ void DrawFreehand(platform::Pc& pc, Drawing& drawing) {
   ShowMousePointer(pc.mouse);
 }
 
-void DragStartPoint(platform::Pc& pc, Drawing& drawing) {
+void DragStartPoint(machine::Pc& pc, Drawing& drawing) {
   Pen& pen = drawing.pen;
   {
     MarkersOff markers(pc, pen);
@@ -129,7 +129,7 @@ void DragStartPoint(platform::Pc& pc, Drawing& drawing) {
 
 }  // namespace
 
-void LeftButtonAction(platform::Pc& pc, Drawing& drawing) {
+void LeftButtonAction(machine::Pc& pc, Drawing& drawing) {
   if (MousePressedAgain(pc.mouse, pc.clock)) {
     DrawLineToPointer(pc, drawing);
   } else {
@@ -137,7 +137,7 @@ void LeftButtonAction(platform::Pc& pc, Drawing& drawing) {
   }
 }
 
-void RightButtonAction(platform::Pc& pc, Drawing& drawing) {
+void RightButtonAction(machine::Pc& pc, Drawing& drawing) {
   HideMousePointer(pc.mouse);
   if (MousePressedAgain(pc.mouse, pc.clock)) {
     DrawFreehand(pc, drawing);

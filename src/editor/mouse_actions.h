@@ -1,12 +1,12 @@
 #pragma once
 #include "drawing/drawing.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
 // What a press of the left or right button does in the editor: a double click draws (and
 // so changes the drawing), a single press drags the cursor or the start point.
-void LeftButtonAction(platform::Pc& pc, Drawing& drawing);
-void RightButtonAction(platform::Pc& pc, Drawing& drawing);
+void LeftButtonAction(machine::Pc& pc, Drawing& drawing);
+void RightButtonAction(machine::Pc& pc, Drawing& drawing);
 
 }  // namespace kestrand

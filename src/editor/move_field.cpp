@@ -1,12 +1,12 @@
 #include "editor/move_field.h"
 
 #include "editor/key_map.h"
-#include "platform/colours.h"
-#include "ui/status_row.h"
+#include "machine/colours.h"
+#include "ui/status_line.h"
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr std::string_view kPrompt = "Move: 12'6 then an arrow, or 12'6<45 Enter";
@@ -15,7 +15,7 @@ constexpr size_t kFieldWidth = size_t(kLastColumn - kFieldColumn);  // up to col
 // The graphics screen shows no text cursor: the next place to type is marked instead.
 constexpr char kTypingMark = '_';
 
-void ShowField(StatusRow& row, const std::string& text) {
+void ShowField(StatusLine& row, const std::string& text) {
   std::string shown = text;
   if (shown.size() < kFieldWidth) shown += kTypingMark;
   row.show(kFieldColumn, shown, kLastColumn - 1);
@@ -25,9 +25,9 @@ void ShowField(StatusRow& row, const std::string& text) {
 
 bool IsDirectionKey(Key key) { return EditorKeyCommand(key).command == EditorCommand::UnitMove; }
 
-MoveFieldResult RunMoveField(platform::Pc& pc) {
-  platform::Console& console = pc.console;
-  StatusRow row(pc);
+MoveFieldResult RunMoveField(machine::Pc& pc) {
+  machine::Console& console = pc.console;
+  StatusLine row(pc);
   console.set_colours(colour::kLightRed, colour::kBlack);
   row.show(1, "", kLastColumn - 1);
   row.show(kMovePromptColumn, kPrompt);
@@ -35,10 +35,10 @@ MoveFieldResult RunMoveField(platform::Pc& pc) {
 
   MoveFieldResult field;
   // A text field to the hosts: a paste goes in, a Mac's Option types.
-  const platform::ReadingKeys reading(pc.keyboard, {platform::KeyReading::Kind::TextField, int(kFieldWidth)});
+  const machine::ReadingKeys reading(pc.keyboard, {machine::KeyReading::Kind::TextField, int(kFieldWidth)});
   for (;;) {
     ShowField(row, field.text);
-    pc.keyboard.set_reading({platform::KeyReading::Kind::TextField, int(kFieldWidth - field.text.size())});
+    pc.keyboard.set_reading({machine::KeyReading::Kind::TextField, int(kFieldWidth - field.text.size())});
     const Key key = WaitForKey(pc.keyboard);
     if (key == keys::kEnter || key == keys::kEsc || IsDirectionKey(key)) {
       field.exit_key = key;

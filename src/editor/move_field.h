@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/pc.h"
+#include "machine/pc.h"
 #include "ui/key.h"
 
 namespace kestrand {
@@ -17,7 +17,7 @@ struct MoveFieldResult {
 // The typed move's field on row 25: a prompt that shows the forms, then the length typed
 // with Backspace to correct it, until Enter, Esc or one of the eight direction keys. The
 // caller restores the row.
-MoveFieldResult RunMoveField(platform::Pc& pc);
+MoveFieldResult RunMoveField(machine::Pc& pc);
 
 // Whether a key ends the field with a move its own way.
 bool IsDirectionKey(Key key);

@@ -4,11 +4,11 @@
 #include <numbers>
 #include <string_view>
 
-#include "drawing/status_line.h"
+#include "drawing/drawing_status.h"
 #include "editor/key_map.h"
 #include "editor/move_field.h"
 #include "editor/typed_length.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace kestrand {
 namespace {
@@ -57,13 +57,13 @@ void MoveCursorAtAngle(Pen& pen, double length, double degrees) {
   MoveBy(pen, length * std::cos(radians), -length * std::sin(radians));
 }
 
-void MoveByTypedLength(platform::Pc& pc, Drawing& drawing) {
+void MoveByTypedLength(machine::Pc& pc, Drawing& drawing) {
   const MoveFieldResult field = RunMoveField(pc);
   if (field.exit_key != keys::kEsc) {
     const bool ended_by_enter = field.exit_key == keys::kEnter;
     const MoveEntry entry = ReadMoveEntry(field.text, drawing.scale, ended_by_enter);
     if (entry.fault != MoveEntryFault::None) {
-      StatusRow(pc).notice(tones::kWarning, kMovePromptColumn, platform::colour::kLightRed, FaultText(entry.fault),
+      StatusLine(pc).notice(tones::kWarning, kMovePromptColumn, machine::colour::kLightRed, FaultText(entry.fault),
                            kLastColumn - 1);
     } else if (entry.length > 0) {
       if (ended_by_enter) {

@@ -4,8 +4,8 @@
 
 #include "host/convert/without_screen.h"
 #include "host/headless/runner.h"
-#include "host/common/desktop_start.h"
-#include "host/common/options.h"
+#include "host/desktop/desktop_start.h"
+#include "host/cli/options.h"
 #include "host/window_module.h"
 
 int main(int argc, char** argv) {

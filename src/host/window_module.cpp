@@ -6,13 +6,13 @@
 #include <iostream>
 #include <string>
 
-#include "host/printer/beside_executable.h"
+#include "base/beside_executable.h"
 #include "host/sdl/window_host.h"
 
 namespace kestrand::host {
 
 int RunWindowFromModule(const Options& options) {
-  const std::filesystem::path path = BesideExecutable(kWindowModule);
+  const std::filesystem::path path = base::BesideExecutable(kWindowModule);
   // Bound at once, so a module that does not fit this executable fails here, not mid-run.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/common/options.h"
+#include "host/cli/options.h"
 
 namespace kestrand::host {
 

@@ -5,16 +5,16 @@
 
 #include "config/config_access.h"
 #include "drawformat/image_block.h"
-#include "drawing/status_line.h"
-#include "platform/colours.h"
+#include "drawing/drawing_status.h"
+#include "machine/colours.h"
 #include "print/scale_caption.h"
 #include "print/screen_dump.h"
 #include "ui/key.h"
-#include "ui/status_row.h"
+#include "ui/status_line.h"
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr int kMessageColumn = 29;
@@ -25,20 +25,20 @@ constexpr int kCaptionColumn = 35;
 constexpr int kMessageEnd = kLastColumn - 1;
 constexpr uint8_t kNotBusy = 0x80;
 
-void ClearMessage(StatusRow& row) { row.clear(kMessageColumn, kMessageEnd); }
+void ClearMessage(StatusLine& row) { row.clear(kMessageColumn, kMessageEnd); }
 
-void CheckThePrinter(platform::Pc& pc) {
-  StatusRow row(pc);
+void CheckThePrinter(machine::Pc& pc) {
+  StatusLine row(pc);
   row.notice(tones::kPrinterWarning, kMessageColumn, colour::kLightRed, kCheckPrinter);
   ClearMessage(row);
   pc.console.set_colours(colour::kRed, colour::kBlack);
 }
 
 // Nothing cancels the question: only D or P, in either case, ends it.
-PrintQuality AskQuality(platform::Pc& pc, const PrinterCodes& codes) {
-  platform::Console& console = pc.console;
+PrintQuality AskQuality(machine::Pc& pc, const PrinterCodes& codes) {
+  machine::Console& console = pc.console;
   console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kStatusRow, kMessageColumn, kQualityQuestion);
+  console.print_at(kStatusLineRow, kMessageColumn, kQualityQuestion);
   if (!codes.Pin24Codes.configured()) return PrintQuality::Draft;
   for (;;) {
     const std::optional<Key> key = ReadKey(pc.keyboard);
@@ -47,49 +47,49 @@ PrintQuality AskQuality(platform::Pc& pc, const PrinterCodes& codes) {
   }
 }
 
-void ShowProgressAndCaption(platform::Pc& pc, const Scale& scale, PrintQuality quality) {
-  platform::Console& console = pc.console;
-  StatusRow row(pc);
+void ShowProgressAndCaption(machine::Pc& pc, const Scale& scale, PrintQuality quality) {
+  machine::Console& console = pc.console;
+  StatusLine row(pc);
   ClearMessage(row);
   console.set_colours(colour::kLightRed, colour::kBlack);
-  console.print_at(kStatusRow, kProgressColumn,
+  console.print_at(kStatusLineRow, kProgressColumn,
                    quality == PrintQuality::Draft ? kDraftProgress : kPresentationProgress);
   // Green lies in the drawing plane, so the caption goes onto the paper with the drawing.
   console.set_colours(colour::kGreen, colour::kBlack);
-  console.print_at(kStatusRow, kCaptionColumn, ScaleCaptionOf(scale.ScreenWidth, scale.unit));
+  console.print_at(kStatusLineRow, kCaptionColumn, ScaleCaptionOf(scale.ScreenWidth, scale.unit));
 }
 
 // The passes, then the channel closed; false for any failure on the way.
-bool SendToPrinter(platform::Pc& pc, const PrinterCodes& codes, PrintQuality quality) {
-  platform::PrinterPort& port = pc.printer;
+bool SendToPrinter(machine::Pc& pc, const PrinterCodes& codes, PrintQuality quality) {
+  machine::PrinterPort& port = pc.printer;
   const auto plane = drawformat::ReadDrawingPlane(pc.video);
   const bool sent = SendScreenDump(plane, codes, quality,
-                                   [&port](uint8_t byte) { return port.write(byte) == platform::PrintOutcome::Done; });
+                                   [&port](uint8_t byte) { return port.write(byte) == machine::PrintOutcome::Done; });
   // Closing the channel also after a failed byte: what was sent stays on the paper.
-  const bool closed = port.end_job() == platform::PrintOutcome::Done;
+  const bool closed = port.end_job() == machine::PrintOutcome::Done;
   return sent && closed;
 }
 
 // The caption, the passes, then the caption taken away again; false when the printer
 // failed, with the caption left standing for the warning.
-bool PrintAs(platform::Pc& pc, const Scale& scale, const PrinterCodes& codes, PrintQuality quality) {
+bool PrintAs(machine::Pc& pc, const Scale& scale, const PrinterCodes& codes, PrintQuality quality) {
   ShowProgressAndCaption(pc, scale, quality);
   if (!SendToPrinter(pc, codes, quality)) return false;
   pc.console.set_colours(colour::kGreen, colour::kBlack);
-  StatusRow(pc).clear(kCaptionColumn, kMessageEnd);
+  StatusLine(pc).clear(kCaptionColumn, kMessageEnd);
   pc.console.set_colours(colour::kRed, colour::kBlack);
   return true;
 }
 
-bool PrinterReady(platform::Pc& pc) {
-  StatusRow row(pc);
+bool PrinterReady(machine::Pc& pc) {
+  StatusLine row(pc);
   ClearMessage(row);
   return (pc.printer.status() & kNotBusy) != 0;
 }
 
 }  // namespace
 
-void PrintDrawing(platform::Pc& pc, const Scale& scale, const ConfigStore& config) {
+void PrintDrawing(machine::Pc& pc, const Scale& scale, const ConfigStore& config) {
   if (!PrinterReady(pc)) {
     CheckThePrinter(pc);
     return;
@@ -99,7 +99,7 @@ void PrintDrawing(platform::Pc& pc, const Scale& scale, const ConfigStore& confi
   if (!PrintAs(pc, scale, codes, quality)) CheckThePrinter(pc);
 }
 
-bool PrintPresentation(platform::Pc& pc, const Scale& scale, const ConfigStore& config) {
+bool PrintPresentation(machine::Pc& pc, const Scale& scale, const ConfigStore& config) {
   if (!PrinterReady(pc)) return false;
   const PrinterCodes& codes = config.codes();
   // Without 24-pin codes F10 asks nothing and prints in draft; so does this.

@@ -3,7 +3,7 @@
 
 #include "config/config_access.h"
 #include "drawing/drawing_state.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
@@ -16,10 +16,10 @@ inline constexpr std::string_view kCheckPrinter = "HEY! CHECK THE PRINTER!   Any
 // scale on row 25. A busy printer, a byte it refuses or a job it cannot finish gets the
 // warning; the drawing is never touched. Keys typed while the passes go out are left
 // for the editor.
-void PrintDrawing(platform::Pc& pc, const Scale& scale, const ConfigStore& config);
+void PrintDrawing(machine::Pc& pc, const Scale& scale, const ConfigStore& config);
 
 // What F10 then P sends, without asking or waiting: for printing and converting drawings
 // without the screen. False when the printer was busy or the job failed.
-bool PrintPresentation(platform::Pc& pc, const Scale& scale, const ConfigStore& config);
+bool PrintPresentation(machine::Pc& pc, const Scale& scale, const ConfigStore& config);
 
 }  // namespace kestrand

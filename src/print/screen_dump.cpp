@@ -44,14 +44,14 @@ std::optional<PrintQuality> QualityFromKey(const std::string& key) {
   return std::nullopt;
 }
 
-bool SendScreenDump(std::span<const uint8_t, platform::kPlaneBytes> drawing_plane, const PrinterCodes& codes,
+bool SendScreenDump(std::span<const uint8_t, machine::kPlaneBytes> drawing_plane, const PrinterCodes& codes,
                     PrintQuality quality, const PrinterSink& sink) {
   const std::string pass_codes = quality == PrintQuality::Draft ? codes.Pin9Codes : codes.Pin24Codes.text();
   if (!SendBytes(codes.SpacingCodes, sink)) return false;
-  for (int k = 0; k < platform::kBytesPerRow; ++k) {
+  for (int k = 0; k < machine::kBytesPerRow; ++k) {
     if (!SendBytes(pass_codes, sink)) return false;
-    for (int r = platform::kScreenHeightPx - 1; r >= 0; --r) {
-      if (!SendRow(drawing_plane[r * platform::kBytesPerRow + k], quality, sink)) return false;
+    for (int r = machine::kScreenHeightPx - 1; r >= 0; --r) {
+      if (!SendRow(drawing_plane[r * machine::kBytesPerRow + k], quality, sink)) return false;
     }
     if (!SendLineEnd(sink)) return false;
   }

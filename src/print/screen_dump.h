@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/printer_codes.h"
-#include "platform/video.h"
+#include "machine/video.h"
 
 namespace kestrand {
 
@@ -26,7 +26,7 @@ using PrinterSink = std::function<bool(uint8_t)>;
 // 8-pixel strip from the left, each its pass codes, the strip's rows from the bottom up
 // and CR LF, then a closing CR LF. The codes go out as they are. False when the sink
 // failed; nothing is sent after the failing byte. `DrawingPlane` is the whole of plane 1.
-bool SendScreenDump(std::span<const uint8_t, platform::kPlaneBytes> drawing_plane, const PrinterCodes& codes,
+bool SendScreenDump(std::span<const uint8_t, machine::kPlaneBytes> drawing_plane, const PrinterCodes& codes,
                     PrintQuality quality, const PrinterSink& sink);
 
 }  // namespace kestrand

@@ -12,15 +12,15 @@
 #include "ui/line_input.h"
 #include "ui/menu_select.h"
 #include "ui/terminal.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 
-void DrawExplanation(platform::Console& console, bool metric_offered) {
+void DrawExplanation(machine::Console& console, bool metric_offered) {
   console.set_colours(colour::kBlack, colour::kCyan);
   console.print_at(7, 35, " Ready to start a new KESTRAND drawing! ");
   console.set_colours(colour::kCyan, colour::kBlack);
@@ -49,8 +49,8 @@ void DrawExplanation(platform::Console& console, bool metric_offered) {
 }
 
 // Asks until Enter confirms a text whose leading number, cut to its whole part, is 2-999.
-int16_t AskWidth(platform::Pc& pc) {
-  platform::Console& console = pc.console;
+int16_t AskWidth(machine::Pc& pc) {
+  machine::Console& console = pc.console;
   console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, 7, 7, 30, 10);
   console.set_colours(colour::kGreen, colour::kBlack);
@@ -86,9 +86,9 @@ const UnitQuestion& UnitQuestionOf(bool metric_offered) {
   return metric_offered ? kMetric : kImperial;
 }
 
-Unit AskUnit(platform::Pc& pc, bool metric_offered) {
+Unit AskUnit(machine::Pc& pc, bool metric_offered) {
   const UnitQuestion& question = UnitQuestionOf(metric_offered);
-  platform::Console& console = pc.console;
+  machine::Console& console = pc.console;
   console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, question.frame_left, 10, question.frame_right, 14);
   console.set_colours(colour::kGreen, colour::kBlack);
@@ -102,7 +102,7 @@ Unit AskUnit(platform::Pc& pc, bool metric_offered) {
   return question.units[*unit];
 }
 
-void ShowScreenSize(platform::Console& console, const ScreenSizeText& size) {
+void ShowScreenSize(machine::Console& console, const ScreenSizeText& size) {
   console.set_colours(colour::kCyan, colour::kBlack);
   DrawFrame(console, 7, 14, 30, 21);
   console.set_colours(colour::kMagenta, colour::kBlack);
@@ -115,7 +115,7 @@ void ShowScreenSize(platform::Console& console, const ScreenSizeText& size) {
 
 }  // namespace
 
-bool NewDrawingDialog(platform::Pc& pc, Drawing& drawing, bool metric_offered) {
+bool NewDrawingDialog(machine::Pc& pc, Drawing& drawing, bool metric_offered) {
   drawing.doc.FileName = kNoFile;
   DrawLowerPanel(pc.console);
   DrawExplanation(pc.console, metric_offered);

@@ -9,11 +9,11 @@
 #include "ui/frame.h"
 #include "ui/menu_select.h"
 #include "ui/terminal.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 const std::vector<int16_t> kItemColumns = {16, 32, 48, 58};
@@ -24,7 +24,7 @@ constexpr int kMenuRow = 3;
 // released.
 constexpr uint8_t kPrinterInitialise = 8, kPrinterRelease = 12;
 
-void DrawOpeningScreen(platform::Console& console) {
+void DrawOpeningScreen(machine::Console& console) {
   console.set_colours(colour::kLightRed, colour::kBlack);
   console.clear_screen();
   DrawFrame(console, 1, 1, 79, 24);
@@ -48,8 +48,8 @@ void DrawOpeningScreen(platform::Console& console) {
 }
 
 // Esc does not leave the menu; a drawing the host gives does.
-size_t ChooseItem(platform::Pc& pc, const HostRequests* requests) {
-  platform::Console& console = pc.console;
+size_t ChooseItem(machine::Pc& pc, const HostRequests* requests) {
+  machine::Console& console = pc.console;
   console.locate(kMenuRow, 1);
   console.set_colours(colour::kGreen, colour::kBlack);
   Terminal terminal = TerminalOf(pc);
@@ -66,8 +66,8 @@ size_t ChooseItem(platform::Pc& pc, const HostRequests* requests) {
   return *choice;
 }
 
-void Quit(platform::Pc& pc, const QuitRestore& restore) {
-  platform::Console& console = pc.console;
+void Quit(machine::Pc& pc, const QuitRestore& restore) {
+  machine::Console& console = pc.console;
   if (restore.printer_used) {
     pc.printer.control(kPrinterInitialise);
     pc.printer.control(kPrinterRelease);
@@ -85,9 +85,9 @@ void Quit(platform::Pc& pc, const QuitRestore& restore) {
 
 }  // namespace
 
-bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
+bool OpeningMenu(machine::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
                  const bool& metric_offered, const HostRequests* requests, const StartNotice* notice) {
-  pc.video.set_mode(platform::VideoMode::Text80x25);
+  pc.video.set_mode(machine::VideoMode::Text80x25);
   pc.console.set_colours(colour::kGreen, colour::kBlack);
   pc.console.clear_screen();
   for (;;) {

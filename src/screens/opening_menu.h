@@ -4,7 +4,7 @@
 #include "config/config_access.h"
 #include "drawing/drawing.h"
 #include "drawing/host_requests.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 #include "screens/start_notice.h"
 
 namespace kestrand {
@@ -21,7 +21,7 @@ struct QuitRestore {
 // offers metres and centimetres too when `metric_offered`, read each time it opens: a host
 // may change it while the menu waits. A notice, when given, is shown over the menu first,
 // until any key.
-bool OpeningMenu(platform::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
+bool OpeningMenu(machine::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
                  const bool& metric_offered, const HostRequests* requests = nullptr,
                  const StartNotice* notice = nullptr);
 

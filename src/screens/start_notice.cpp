@@ -1,6 +1,6 @@
 #include "screens/start_notice.h"
 
-#include "platform/colours.h"
+#include "machine/colours.h"
 #include "ui/fit_text.h"
 #include "ui/frame.h"
 #include "ui/key.h"
@@ -8,7 +8,7 @@
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr size_t kWidth = kRight - kLeft - 3;
 
 }  // namespace
 
-void ShowStartNotice(platform::Pc& pc, const StartNotice& notice) {
-  platform::Console& console = pc.console;
+void ShowStartNotice(machine::Pc& pc, const StartNotice& notice) {
+  machine::Console& console = pc.console;
   console.set_colours(colour::kWhite, colour::kRed);
   for (int row = kTop; row <= kBottom; ++row) console.print_at(row, kLeft, std::string(kRight - kLeft + 1, ' '));
   DrawFrame(console, kLeft, kTop, kRight - 1, kBottom);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
@@ -13,6 +13,6 @@ struct StartNotice {
 };
 
 // The notice framed on its own over the opening screen, until any key.
-void ShowStartNotice(platform::Pc& pc, const StartNotice& notice);
+void ShowStartNotice(machine::Pc& pc, const StartNotice& notice);
 
 }  // namespace kestrand

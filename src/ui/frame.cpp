@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace kestrand {
 
-namespace colour = platform::colour;
+namespace colour = machine::colour;
 namespace {
 
 constexpr char kTopLeft = char(201), kTopRight = char(187);
@@ -17,7 +17,7 @@ constexpr char kLeftTee = char(204), kRightTee = char(185);
 
 }  // namespace
 
-void DrawFrame(platform::Console& console, int left, int top, int right, int bottom) {
+void DrawFrame(machine::Console& console, int left, int top, int right, int bottom) {
   const std::string line(std::max(right - left, 0), kHorizontal);
   console.locate(top, left);
   console.print(kTopLeft + line + kTopRight);
@@ -31,7 +31,7 @@ void DrawFrame(platform::Console& console, int left, int top, int right, int bot
   }
 }
 
-void DrawLowerPanel(platform::Console& console) {
+void DrawLowerPanel(machine::Console& console) {
   console.clear_rows(6, 25);
   console.set_colours(colour::kLightRed, colour::kBlack);
   DrawFrame(console, 1, 5, 79, 24);

@@ -2,13 +2,13 @@
 
 namespace kestrand {
 
-std::optional<Key> ReadKey(platform::Keyboard& keyboard) {
-  const std::optional<platform::KeyStroke> stroke = keyboard.read();
+std::optional<Key> ReadKey(machine::Keyboard& keyboard) {
+  const std::optional<machine::KeyStroke> stroke = keyboard.read();
   if (!stroke) return std::nullopt;
   return Key::Of(*stroke);
 }
 
-Key WaitForKey(platform::Keyboard& keyboard) {
+Key WaitForKey(machine::Keyboard& keyboard) {
   for (;;) {
     if (const std::optional<Key> key = ReadKey(keyboard)) return *key;
   }

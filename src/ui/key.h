@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/keyboard.h"
-#include "platform/scan_codes.h"
+#include "machine/keyboard.h"
+#include "machine/scan_codes.h"
 
 namespace kestrand {
 
@@ -14,7 +14,7 @@ class Key {
   constexpr Key() = default;
   static constexpr Key Character(uint8_t character) { return Key(character); }
   static constexpr Key Extended(uint8_t scan) { return Key(int16_t(-scan)); }
-  static constexpr Key Of(platform::KeyStroke stroke) {
+  static constexpr Key Of(machine::KeyStroke stroke) {
     return stroke.character == 0 ? Extended(stroke.scan) : Character(stroke.character);
   }
 
@@ -35,19 +35,19 @@ class Key {
 namespace keys {
 inline constexpr Key kBackspace = Key::Character(8), kTab = Key::Character(9);
 inline constexpr Key kEnter = Key::Character(13), kEsc = Key::Character(27);
-inline constexpr Key kShiftTab = Key::Extended(platform::scan::kTab);
-inline constexpr Key kHome = Key::Extended(platform::scan::kHome), kUp = Key::Extended(platform::scan::kUp);
-inline constexpr Key kPgUp = Key::Extended(platform::scan::kPgUp), kLeft = Key::Extended(platform::scan::kLeft);
-inline constexpr Key kRight = Key::Extended(platform::scan::kRight), kEnd = Key::Extended(platform::scan::kEnd);
-inline constexpr Key kDown = Key::Extended(platform::scan::kDown), kPgDn = Key::Extended(platform::scan::kPgDn);
-inline constexpr Key kIns = Key::Extended(platform::scan::kIns), kDel = Key::Extended(platform::scan::kDel);
-inline constexpr Key kF1 = Key::Extended(platform::scan::kF1);
-constexpr Key Alt(char upper_case_letter) { return Key::Extended(platform::scan::Letter(upper_case_letter)); }
+inline constexpr Key kShiftTab = Key::Extended(machine::scan::kTab);
+inline constexpr Key kHome = Key::Extended(machine::scan::kHome), kUp = Key::Extended(machine::scan::kUp);
+inline constexpr Key kPgUp = Key::Extended(machine::scan::kPgUp), kLeft = Key::Extended(machine::scan::kLeft);
+inline constexpr Key kRight = Key::Extended(machine::scan::kRight), kEnd = Key::Extended(machine::scan::kEnd);
+inline constexpr Key kDown = Key::Extended(machine::scan::kDown), kPgDn = Key::Extended(machine::scan::kPgDn);
+inline constexpr Key kIns = Key::Extended(machine::scan::kIns), kDel = Key::Extended(machine::scan::kDel);
+inline constexpr Key kF1 = Key::Extended(machine::scan::kF1);
+constexpr Key Alt(char upper_case_letter) { return Key::Extended(machine::scan::Letter(upper_case_letter)); }
 }  // namespace keys
 
 // The next key, if one is waiting.
-std::optional<Key> ReadKey(platform::Keyboard& keyboard);
+std::optional<Key> ReadKey(machine::Keyboard& keyboard);
 // Polls the keyboard until a key arrives.
-Key WaitForKey(platform::Keyboard& keyboard);
+Key WaitForKey(machine::Keyboard& keyboard);
 
 }  // namespace kestrand

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace kestrand {
 namespace {
 
-constexpr int kMarkRowPx = platform::kScreenHeightPx - 1;
-constexpr uint8_t kMarkColour = platform::colour::kLightGreen;
+constexpr int kMarkRowPx = machine::kScreenHeightPx - 1;
+constexpr uint8_t kMarkColour = machine::colour::kLightGreen;
 constexpr int kMarkWidthPx = 9;
 
 class Field {
@@ -57,11 +57,11 @@ class Field {
   // gives back every pixel it covered. It is given in screen pixels and converted into
   // the editor's logical window, if any.
   void toggle_mark(int pos) {
-    platform::Graphics& graphics = graphics_;
+    machine::Graphics& graphics = graphics_;
     const int x = 8 * (first_ + pos - 2);
-    const int width = std::min(kMarkWidthPx, platform::kScreenWidthPx - x);
+    const int width = std::min(kMarkWidthPx, machine::kScreenWidthPx - x);
     if (x < 0 || width <= 0) return;
-    std::vector<uint8_t> block(platform::Graphics::block_size(width, 1), 0);
+    std::vector<uint8_t> block(machine::Graphics::block_size(width, 1), 0);
     block[0] = uint8_t(width);
     block[2] = 1;
     // Rows of the block hold the planes in the order 3, 2, 1, 0.
@@ -70,8 +70,8 @@ class Field {
       if (!(kMarkColour >> plane & 1)) continue;
       for (int i = 0; i < width; ++i) block[4 + size_t(3 - plane) * row_bytes + size_t(i / 8)] |= uint8_t(0x80 >> (i % 8));
     }
-    const platform::LogicalPoint at = graphics.to_logical(x, kMarkRowPx);
-    graphics.put_block(at.x, at.y, block, platform::PutMode::Xor);
+    const machine::LogicalPoint at = graphics.to_logical(x, kMarkRowPx);
+    graphics.put_block(at.x, at.y, block, machine::PutMode::Xor);
   }
 
   std::string text() const {
@@ -80,8 +80,8 @@ class Field {
   }
 
  private:
-  platform::Graphics& graphics_;
-  platform::Console& console_;
+  machine::Graphics& graphics_;
+  machine::Console& console_;
   int first_;
   int width_;
   std::string chars_;
@@ -105,7 +105,7 @@ Key ReadFieldKey(Terminal& t, Field& field, int pos) {
 // when nothing fits; an initial text longer than the field is cut to the field.
 LineInputResult LineInput(Terminal& t, const std::string& text, int first_column, int last_column) {
   if (last_column < first_column) return {text, keys::kEsc};
-  platform::Console& console = t.console;
+  machine::Console& console = t.console;
   Field field(t, text, first_column, last_column);
   const int w = field.width();
   int pos = std::clamp(console.column() - first_column + 1, 1, w);
@@ -114,11 +114,11 @@ LineInputResult LineInput(Terminal& t, const std::string& text, int first_column
 
   bool insert = false;
   Key ExitKey;
-  platform::ReadingKeys reading(t.keyboard, {platform::KeyReading::Kind::TextField, 0});
+  machine::ReadingKeys reading(t.keyboard, {machine::KeyReading::Kind::TextField, 0});
   for (;;) {
     field.locate(pos);
     console.show_cursor(true);
-    t.keyboard.set_reading({platform::KeyReading::Kind::TextField, std::max(w - pos + 1, 0)});
+    t.keyboard.set_reading({machine::KeyReading::Kind::TextField, std::max(w - pos + 1, 0)});
     ExitKey = ReadFieldKey(t, field, pos);
     // A one-character text may start the cursor just behind a full field; there,
     // characters and deletions have no place to go and change nothing.

@@ -11,7 +11,7 @@ namespace {
 
 class Menu {
  public:
-  Menu(platform::Console& console, const std::vector<int16_t>& columns, const std::vector<std::string>& texts)
+  Menu(machine::Console& console, const std::vector<int16_t>& columns, const std::vector<std::string>& texts)
       : console_(console),
         columns_(columns),
         texts_(texts),
@@ -46,7 +46,7 @@ class Menu {
   void normal_colours() { console_.set_colours(foreground_, background_); }
 
  private:
-  platform::Console& console_;
+  machine::Console& console_;
   const std::vector<int16_t>& columns_;
   const std::vector<std::string>& texts_;
   int row_;
@@ -60,7 +60,7 @@ std::optional<Key> WaitForChoice(Terminal& t, Menu& menu, int& sel, const std::f
     // Before the next key is read, so that none is lost to the interruption.
     if (interrupted && interrupted()) return std::nullopt;
     std::optional<Key> key = ReadKey(t.keyboard);
-    if (MouseButton(t.mouse, platform::MouseButtonId::Left) &&
+    if (MouseButton(t.mouse, machine::MouseButtonId::Left) &&
         MousePosition(t.mouse, t.video, Axis::Y) == menu.row()) {
       const int x = MousePosition(t.mouse, t.video, Axis::X);
       for (int i = 0; i < menu.count(); ++i) {

@@ -5,9 +5,9 @@
 
 namespace kestrand {
 
-void WarningTone(platform::Speaker& speaker) { Sound(speaker, tones::kWarning); }
+void WarningTone(machine::Speaker& speaker) { Sound(speaker, tones::kWarning); }
 
-bool AskYesNo(platform::Keyboard& keyboard) {
+bool AskYesNo(machine::Keyboard& keyboard) {
   for (;;) {
     const Key answer = WaitForKey(keyboard).upper_case();
     if (answer == Key::Character('Y')) return true;

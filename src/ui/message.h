@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
+#include "machine/keyboard.h"
+#include "machine/speaker.h"
 
 namespace kestrand {
 
 // The tone before every warning and question: 2000 Hz for one clock tick.
-void WarningTone(platform::Speaker& speaker);
+void WarningTone(machine::Speaker& speaker);
 // Waits for Y or N in either case, ignoring every other key; true for Y.
-bool AskYesNo(platform::Keyboard& keyboard);
+bool AskYesNo(machine::Keyboard& keyboard);
 
 }  // namespace kestrand

@@ -5,35 +5,35 @@
 namespace kestrand {
 namespace {
 
-using platform::MouseButtonId;
+using machine::MouseButtonId;
 
 // Driver units per text cell, both ways.
 constexpr int kUnitsPerCell = 8;
 constexpr uint16_t kClickWindowTicks = 5;
 
-int ClearPressCounts(platform::Mouse& mouse) {
+int ClearPressCounts(machine::Mouse& mouse) {
   const int left = mouse.presses(MouseButtonId::Left);
   return left + mouse.presses(MouseButtonId::Right);
 }
 
 }  // namespace
 
-bool MouseButton(platform::Mouse& mouse, MouseButtonId button) {
+bool MouseButton(machine::Mouse& mouse, MouseButtonId button) {
   return (mouse.state().buttons >> int(button) & 1) != 0;
 }
 
-int MousePosition(platform::Mouse& mouse, const platform::Video& video, Axis axis) {
-  const platform::MouseState state = mouse.state();
+int MousePosition(machine::Mouse& mouse, const machine::Video& video, Axis axis) {
+  const machine::MouseState state = mouse.state();
   const int units = axis == Axis::X ? state.x : state.y;
   if (video.graphics()) return units;
   return units / kUnitsPerCell + 1;
 }
 
-void ShowMousePointer(platform::Mouse& mouse) { mouse.show(); }
+void ShowMousePointer(machine::Mouse& mouse) { mouse.show(); }
 
-void HideMousePointer(platform::Mouse& mouse) { mouse.hide(); }
+void HideMousePointer(machine::Mouse& mouse) { mouse.hide(); }
 
-bool MousePressedAgain(platform::Mouse& mouse, platform::Clock& clock) {
+bool MousePressedAgain(machine::Mouse& mouse, machine::Clock& clock) {
   // The press counters are shared by every caller, so the window starts from zero.
   ClearPressCounts(mouse);
   // Elapsed ticks are taken modulo 2^16: a window that starts just before the low word

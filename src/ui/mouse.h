@@ -1,19 +1,19 @@
 #pragma once
-#include "platform/clock.h"
-#include "platform/mouse.h"
-#include "platform/video.h"
+#include "machine/clock.h"
+#include "machine/mouse.h"
+#include "machine/video.h"
 
 namespace kestrand {
 
 enum class Axis { X, Y };
 
 // Whether the button is held now.
-bool MouseButton(platform::Mouse& mouse, platform::MouseButtonId button);
+bool MouseButton(machine::Mouse& mouse, machine::MouseButtonId button);
 // Pixels on the graphics screen; on the text screen the row or column (from 1) under it.
-int MousePosition(platform::Mouse& mouse, const platform::Video& video, Axis axis);
-void ShowMousePointer(platform::Mouse& mouse);
-void HideMousePointer(platform::Mouse& mouse);
+int MousePosition(machine::Mouse& mouse, const machine::Video& video, Axis axis);
+void ShowMousePointer(machine::Mouse& mouse);
+void HideMousePointer(machine::Mouse& mouse);
 // Waits out the click window and tells whether a button was pressed again within it.
-bool MousePressedAgain(platform::Mouse& mouse, platform::Clock& clock);
+bool MousePressedAgain(machine::Mouse& mouse, machine::Clock& clock);
 
 }  // namespace kestrand

@@ -1,20 +1,20 @@
 #pragma once
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand {
 
 // The devices a text-screen widget works with: the screen it writes, the keys and the
 // pointer it reads, the clock of the click test.
 struct Terminal {
-  platform::Console& console;
-  platform::Keyboard& keyboard;
-  platform::Mouse& mouse;
-  platform::Clock& clock;
-  platform::Video& video;
-  platform::Graphics& graphics;
+  machine::Console& console;
+  machine::Keyboard& keyboard;
+  machine::Mouse& mouse;
+  machine::Clock& clock;
+  machine::Video& video;
+  machine::Graphics& graphics;
 };
 
-inline Terminal TerminalOf(platform::Pc& pc) {
+inline Terminal TerminalOf(machine::Pc& pc) {
   return {pc.console, pc.keyboard, pc.mouse, pc.clock, pc.video, pc.graphics};
 }
 

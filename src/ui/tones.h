@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/speaker.h"
+#include "machine/speaker.h"
 
 namespace kestrand {
 
@@ -22,6 +22,6 @@ inline constexpr Tone kPrinterWarning{5000, 2.5};
 inline constexpr Tone kNoRoom{440, 1};
 }  // namespace tones
 
-inline void Sound(platform::Speaker& speaker, Tone tone) { speaker.tone(tone.hz, tone.ticks); }
+inline void Sound(machine::Speaker& speaker, Tone tone) { speaker.tone(tone.hz, tone.ticks); }
 
 }  // namespace kestrand

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/kestrand.h"
-#include "host/common/close_question.h"
-#include "host/common/window_title.h"
+#include "host/sdl/close_question.h"
+#include "host/screen/window_title.h"
 #include "live_program.h"
 #include "support/script_run.h"
 
@@ -23,7 +23,7 @@ struct Closing {
   host::ScriptRun machine;  // the PC the program runs on
   std::optional<Kestrand> program;
   void run(const std::string& script) {
-    machine = RunOnDrive(drive, script, [&](platform::Pc& pc) {
+    machine = RunOnDrive(drive, script, [&](machine::Pc& pc) {
       program.emplace(pc);
       program->run();
     });

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/common/dropped_drawing.h"
+#include "host/cli/dropped_drawing.h"
 #include "live_program.h"
 #include "support/script_run.h"
 
@@ -130,7 +130,7 @@ TEST(DroppedDrawing, TheFirstDrawingOfADropIsPlacedOnTheDriveThatHoldsIt) {
   c.write("My Plan (copy).KTR", "KT2");
   fs::create_directory(d / "SUB");
   d.write("SUB/X.KTR", "KT2");
-  platform::Dos dos;
+  machine::Dos dos;
   dos.map_drive('C', c.path());
   dos.map_drive('D', d.path());
   struct Case {

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "app/kestrand.h"
-#include "host/common/key_names.h"
-#include "platform/pc.h"
+#include "host/cli/key_names.h"
+#include "machine/pc.h"
 #include "support/fake_host.h"
 #include "support/temp_folder.h"
 
 namespace kestrand::testing {
 
 // Key names as script lines give them ("N", "Enter", "F1"); one character types itself.
-inline std::deque<platform::KeyStroke> Keys(std::initializer_list<std::string_view> names) {
-  std::deque<platform::KeyStroke> keys;
+inline std::deque<machine::KeyStroke> Keys(std::initializer_list<std::string_view> names) {
+  std::deque<machine::KeyStroke> keys;
   for (const std::string_view name : names) {
     keys.push_back(*(name.size() == 1 ? host::KeyFromCharacter(char32_t(name[0])) : host::KeyFromName(name)));
   }
@@ -27,7 +27,7 @@ inline std::deque<platform::KeyStroke> Keys(std::initializer_list<std::string_vi
 }
 
 // From the opening menu into the editor of a new drawing 16 feet wide, and a line in it.
-inline std::deque<platform::KeyStroke> NewDrawingWithALine() {
+inline std::deque<machine::KeyStroke> NewDrawingWithALine() {
   return Keys({"N", "1", "6", "Enter", "F", "Space", "Right", "L"});
 }
 
@@ -37,7 +37,7 @@ struct LiveProgram {
 
   TempFolder drive;
   FakeHost host;
-  platform::Pc pc{host};
+  machine::Pc pc{host};
   std::optional<Kestrand> program;
   int exit_code = -1;
 
@@ -47,18 +47,18 @@ struct LiveProgram {
     cues_.emplace_back(std::move(when), std::move(then));
   }
   void type(std::initializer_list<std::string_view> names) {
-    for (const platform::KeyStroke key : Keys(names)) keys_.push_back(key);
+    for (const machine::KeyStroke key : Keys(names)) keys_.push_back(key);
   }
   // Keys go in one at a time as the program reads them; once they have run out and no cue
   // holds for a while, the run ends there.
-  void run(std::deque<platform::KeyStroke> keys) {
+  void run(std::deque<machine::KeyStroke> keys) {
     keys_ = std::move(keys);
     pc.dos.map_drive('C', drive.path());
     program.emplace(pc);
-    host.on_poll = [this](platform::PollKind kind) {
+    host.on_poll = [this](machine::PollKind kind) {
       // The window host's rule: the drawing saved for closing goes with the window.
-      if (program->saved_to_close()) throw platform::PowerOff{kClosed};
-      if (kind != platform::PollKind::Keyboard || !pc.keyboard.buffer_empty()) return;
+      if (program->saved_to_close()) throw machine::PowerOff{kClosed};
+      if (kind != machine::PollKind::Keyboard || !pc.keyboard.buffer_empty()) return;
       if (!cues_.empty() && cues_.front().first()) {
         const auto then = std::move(cues_.front().second);
         cues_.erase(cues_.begin());
@@ -69,13 +69,13 @@ struct LiveProgram {
         keys_.pop_front();
         idle_polls_ = 0;
       } else if (++idle_polls_ > kIdlePolls) {
-        throw platform::PowerOff{};
+        throw machine::PowerOff{};
       }
     };
     try {
       program->run();
       exit_code = 0;
-    } catch (const platform::PowerOff& off) {
+    } catch (const machine::PowerOff& off) {
       exit_code = off.exit_code;
     }
   }
@@ -84,7 +84,7 @@ struct LiveProgram {
  private:
   static constexpr int kIdlePolls = 1000;
   std::vector<std::pair<std::function<bool()>, std::function<void()>>> cues_;
-  std::deque<platform::KeyStroke> keys_;
+  std::deque<machine::KeyStroke> keys_;
   int idle_polls_ = 0;
 };
 

@@ -24,7 +24,7 @@ using ::testing::HasSubstr;
 // A 16-foot drawing with one line in it, not saved.
 const std::string kChanged = NewDrawingKeys() + "key Right\nkey L\n";
 
-std::array<uint8_t, drawformat::kImageBytes> DrawingOf(platform::Video& video) {
+std::array<uint8_t, drawformat::kImageBytes> DrawingOf(machine::Video& video) {
   std::array<uint8_t, drawformat::kImageBytes> image{};
   drawformat::ReadDrawingImage(video, image);
   return image;
@@ -150,7 +150,7 @@ TEST(RescueCopy, FallsBackToTheRootThenTheStateFolderAndOnlyThenIsLost) {
   d.pc.dos.map_drive('C', drive.path());
   d.pc.graphics.line(10, 10, 300, 200, 2);
   std::filesystem::create_directory(drive / "SUB");
-  ASSERT_EQ(d.pc.dos.change_directory("SUB"), platform::DosError::None);
+  ASSERT_EQ(d.pc.dos.change_directory("SUB"), machine::DosError::None);
   std::filesystem::remove(drive / "SUB");
 
   EXPECT_EQ(drawfile::WriteRescueCopy(d.pc, d.drawing.scale).value_or(""), (drive.path() / "RESCUE01.KTR").string());

@@ -35,7 +35,7 @@ TEST(Session, AFirstDrawingShowsItsLinesBoxSpritesAndStatusRow) {
                                                   "key L\nkey Right\nkey Right\nkey Right\nkey Right\n"
                                                   "key Down\nkey Down\nkey Alt-L\nkey B\nkey 9\nkey *\n");
   ASSERT_EQ(run.exit_code, 0) << run.message;
-  const platform::Video& video = run.pc->video;
+  const machine::Video& video = run.pc->video;
   // 16 feet = 192" across 639 pixels, 146.565" down 349. The centre (96", 73") is pixel
   // (320, 174) (319.5 rounds to even); four Right and two Down take the cursor to
   // (144", 97"), pixel (479, 231); 9 then to (145", 96"), pixel (483, 229).
@@ -86,11 +86,11 @@ struct StatusRun {
 StatusRun RunAskingStatus(const std::string& script) {
   testing::TempFolder drive;
   StatusRun result;
-  result.run = testing::RunOnDrive(drive, script, [&](platform::Pc& pc) {
+  result.run = testing::RunOnDrive(drive, script, [&](machine::Pc& pc) {
     Kestrand program(pc);
     try {
       program.run();
-    } catch (const platform::PowerOff&) {
+    } catch (const machine::PowerOff&) {
       result.unsaved_changes = program.unsaved_changes();
       throw;
     }
@@ -124,15 +124,15 @@ TEST(Session, AfterQuitTheOpeningMenuIsShownAgain) {
 }
 
 TEST(Session, TooOldAHardwareGetsTheMessageAndNothingElse) {
-  for (const platform::Hardware hardware : {platform::Hardware{platform::CpuClass::i8086, platform::AdapterClass::Ega},
-                                            platform::Hardware{platform::CpuClass::i286, platform::AdapterClass::Cga},
-                                            platform::Hardware{platform::CpuClass::i286, platform::AdapterClass::Mono}}) {
+  for (const machine::Hardware hardware : {machine::Hardware{machine::CpuClass::i8086, machine::AdapterClass::Ega},
+                                            machine::Hardware{machine::CpuClass::i286, machine::AdapterClass::Cga},
+                                            machine::Hardware{machine::CpuClass::i286, machine::AdapterClass::Mono}}) {
     testing::TempFolder drive;
     host::Options options;
     options.hardware = hardware;
     const auto run = testing::RunOnDrive(drive, "key N\n", RunKestrand, options);
     EXPECT_EQ(run.exit_code, 0) << run.message;
-    const platform::Video& video = run.pc->video;
+    const machine::Video& video = run.pc->video;
     EXPECT_FALSE(video.graphics());
     EXPECT_EQ(TextRow(video, 1), "You need at least an EGA and an 80286 to run KESTRAND." + std::string(26, ' '));
     for (int row = 2; row <= 25; ++row) EXPECT_EQ(TextRow(video, row), std::string(80, ' ')) << row;

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 const PrinterCodes kMine{"\x1B\x41\x08", "\x1B\x4C\x20\x03", Pin24Setting::FromText("SKIP")};
 const std::string kMineFile = "\x1B\x41\x08\r\n\x1B\x4C\x20\x03\r\nSKIP\r\n";
 
-PrinterCodes Load(ConfigStore& store, platform::Dos& dos) { return store.load_once(dos); }
+PrinterCodes Load(ConfigStore& store, machine::Dos& dos) { return store.load_once(dos); }
 
 TEST_F(ConfigOnDrive, WithoutAFileLoadingGivesTheDefaultsAndCreatesNothing) {
   ConfigStore store;
@@ -45,7 +45,7 @@ TEST_F(ConfigOnDrive, AHugeFileIsReadOnlyAsFarAsThreeLinesReach) {
 TEST_F(ConfigOnDrive, TheStoresFolderHoldsTheFileWhateverTheCurrentDirectory) {
   fs::create_directory(c / "SUB");
   put(c / "KESTRAND.CFG", kMineFile);
-  ASSERT_EQ(dos.change_directory("C:\\SUB"), platform::DosError::None);
+  ASSERT_EQ(dos.change_directory("C:\\SUB"), machine::DosError::None);
   ConfigStore store;
   store.set_folder("C:\\");
   EXPECT_EQ(Load(store, dos), kMine);

@@ -27,7 +27,7 @@ struct SetupBench : ScreensBench {
     try {
       SetupScreen(pc, config);
       return true;
-    } catch (const platform::PowerOff&) {
+    } catch (const machine::PowerOff&) {
       return false;
     }
   }

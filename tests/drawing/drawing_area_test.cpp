@@ -60,7 +60,7 @@ TEST(SetUpDrawingArea, MapsInchesOntoTheWholeScreenRoundingHalvesToEven) {
   };
   for (const Case& c : cases) {
     FreshDrawing bench(c.width, c.unit);
-    const platform::PixelPoint pixel = bench.pc.graphics.to_pixel(c.x, c.y);
+    const machine::PixelPoint pixel = bench.pc.graphics.to_pixel(c.x, c.y);
     EXPECT_EQ(pixel.x, c.px) << c.width << UnitMark(c.unit) << " x " << c.x;
     EXPECT_EQ(pixel.y, c.py) << c.width << UnitMark(c.unit) << " y " << c.y;
   }

@@ -5,7 +5,7 @@
 #include "drawing/drawing_area.h"
 #include "drawing/number_text.h"
 #include "drawing/sprites.h"
-#include "drawing/status_line.h"
+#include "drawing/drawing_status.h"
 
 namespace kestrand {
 namespace {

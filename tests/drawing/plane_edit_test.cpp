@@ -30,8 +30,8 @@ TEST(PlaneEdit, ARunEndedOnTheWayTakesNoSnapshotButCountsAsAChange) {
   const int16_t index = d.drawing.undo.UndoIndex;
   try {
     PlaneEdit edit(d.pc, d.drawing);
-    throw platform::PowerOff();
-  } catch (const platform::PowerOff&) {
+    throw machine::PowerOff();
+  } catch (const machine::PowerOff&) {
   }
   EXPECT_EQ(d.drawing.undo.UndoIndex, index);
   EXPECT_TRUE(d.drawing.unsaved_changes());

@@ -13,7 +13,7 @@ constexpr std::array<const char*, 6> kArrow = {"####..", "###...", "###...", "#.
 // A blank drawing area with the logical window off, so points are screen pixels.
 struct PixelBench : testing::FreshDrawing {
   PixelBench() {
-    pc.video.set_mode(platform::VideoMode::Ega640x350);
+    pc.video.set_mode(machine::VideoMode::Ega640x350);
     pc.graphics.reset_window();
   }
   void expect_arrow(int px, int py, uint8_t colour) const {
@@ -116,8 +116,8 @@ TEST(MarkersOff, PutsTheMarkersBackWhereThePenThenIsUnlessKeptOffOrUnwinding) {
     start(bench);
     try {
       MarkersOff off(bench.pc, bench.drawing.pen);
-      throw platform::PowerOff();
-    } catch (const platform::PowerOff&) {
+      throw machine::PowerOff();
+    } catch (const machine::PowerOff&) {
     }
     EXPECT_TRUE(bench.screen_blank());
   }

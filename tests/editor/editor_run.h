@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "machine/font.h"
+#include "machine/graphics.h"
 #include "support/script_run.h"
 
 namespace kestrand::testing {
@@ -37,8 +37,8 @@ inline host::ScriptRun RunInEditor(const std::string& steps) {
 }
 
 // The pixels of a plane inside the drawing area's border.
-inline std::vector<platform::PixelPoint> InteriorPixels(const platform::Video& video, int plane) {
-  std::vector<platform::PixelPoint> set;
+inline std::vector<machine::PixelPoint> InteriorPixels(const machine::Video& video, int plane) {
+  std::vector<machine::PixelPoint> set;
   for (int y = 1; y <= 334; ++y)
     for (int x = 1; x <= 638; ++x)
       if (PlaneBit(video, x, y, plane)) set.push_back({x, y});
@@ -49,16 +49,16 @@ using Pixel = std::pair<int, int>;
 
 // The tip of the one whole sprite in its own plane (0 for the start marker, 2 for the
 // cursor); (-1, -1) when that plane holds anything else.
-inline Pixel SpriteTip(const platform::Video& video, int plane) {
-  const std::vector<platform::PixelPoint> set = InteriorPixels(video, plane);
+inline Pixel SpriteTip(const machine::Video& video, int plane) {
+  const std::vector<machine::PixelPoint> set = InteriorPixels(video, plane);
   if (set.size() != 14) return {-1, -1};
   return {set.front().x, set.front().y};
 }
-inline Pixel MarkerTip(const platform::Video& video) { return SpriteTip(video, 0); }
-inline Pixel CursorTip(const platform::Video& video) { return SpriteTip(video, 2); }
+inline Pixel MarkerTip(const machine::Video& video) { return SpriteTip(video, 0); }
+inline Pixel CursorTip(const machine::Video& video) { return SpriteTip(video, 2); }
 
 // The line-length read-out from column 56 of the status row, trailing blanks dropped.
-inline std::string ReadOut(const platform::Video& video) {
+inline std::string ReadOut(const machine::Video& video) {
   std::string text = TextRow(video, 25).substr(55);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -66,7 +66,7 @@ inline std::string ReadOut(const platform::Video& video) {
 
 // Plane 1 of a placed text block: two blank columns, the glyphs, one blank column,
 // 14 rows, top-left at the pixel given.
-inline void ExpectTextBlock(const platform::Video& video, int x, int y, const std::string& text) {
+inline void ExpectTextBlock(const machine::Video& video, int x, int y, const std::string& text) {
   const int width = 8 * int(text.size()) + 3;
   int wrong = 0;
   for (int row = 0; row < 14; ++row) {
@@ -74,7 +74,7 @@ inline void ExpectTextBlock(const platform::Video& video, int x, int y, const st
       const int glyph_column = column - 2;
       bool expected = false;
       if (glyph_column >= 0 && glyph_column < 8 * int(text.size())) {
-        const uint8_t bits = platform::kGlyphs[uint8_t(text[size_t(glyph_column / 8)])][size_t(row)];
+        const uint8_t bits = machine::kGlyphs[uint8_t(text[size_t(glyph_column / 8)])][size_t(row)];
         expected = (bits >> (7 - glyph_column % 8) & 1) != 0;
       }
       if (PlaneBit(video, x + column, y + row) != expected) ++wrong;

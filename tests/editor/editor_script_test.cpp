@@ -65,7 +65,7 @@ TEST(EditorStartPoint, LinesChainAndStarGoesBackToThePreviousStart) {
   EXPECT_EQ(run.pen.StartY, 85);
   EXPECT_EQ(run.pen.PreviousStartX, 96);
   EXPECT_EQ(run.pen.PreviousStartY, 73);
-  const platform::Video& video = run.video();
+  const machine::Video& video = run.video();
   EXPECT_TRUE(PlaneBit(video, 340, 174));  // on the first line, centre to 12" right
   EXPECT_TRUE(PlaneBit(video, 330, 181));  // on the second, centre to 12" right, 12" down
   EXPECT_FALSE(PlaneBit(video, 359, 190));  // where a chained line from the first end would run
@@ -90,7 +90,7 @@ TEST(EditorDrawing, LineTwiceWithoutMovingDrawsOnePixel) {
 
 TEST(EditorDrawing, EraseLineClearsASideOfABox) {
   const testing::EditorRun run = RunEditor(Keys({"M", "Right", "Right", "Down", "B", "Up", "E"}));
-  const platform::Video& video = run.video();
+  const machine::Video& video = run.video();
   EXPECT_FALSE(PlaneBit(video, 330, 174));  // the top side, erased
   EXPECT_TRUE(PlaneBit(video, 330, 202));   // the bottom side
   EXPECT_TRUE(PlaneBit(video, 320, 190));   // the left side
@@ -100,7 +100,7 @@ TEST(EditorDrawing, EraseLineClearsASideOfABox) {
 
 TEST(EditorDrawing, EraseBlockOverTheBorderClearsThatPartOfIt) {
   const testing::EditorRun run = RunEditor(Repeat("Left", 10) + Repeat("Down", 2) + Keys({"Alt-E"}));
-  const platform::Video& video = run.video();
+  const machine::Video& video = run.video();
   for (int y = 174; y <= 231; ++y) EXPECT_EQ(video.pixel(0, 0, y), 0) << y;
   EXPECT_EQ(video.pixel(0, 0, 173), 3);
   EXPECT_EQ(video.pixel(0, 0, 232), 3);
@@ -109,7 +109,7 @@ TEST(EditorDrawing, EraseBlockOverTheBorderClearsThatPartOfIt) {
 }
 
 TEST(EditorCursor, TheCursorSpriteHidesOffTheDrawingAreaAndComesBack) {
-  const auto cursor_shown = [](const platform::Video& video) {
+  const auto cursor_shown = [](const machine::Video& video) {
     int shown = 0;
     for (int y = 0; y < 336; ++y) {
       for (int x = 0; x < 640; ++x) shown += video.pixel(0, x, y) == 12;

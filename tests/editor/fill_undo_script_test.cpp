@@ -16,7 +16,7 @@ host::ScriptRun RunFreshEditor(const std::string& script) {
 }
 
 bool Drawn(const host::ScriptRun& run, float x, float y) {
-  const platform::PixelPoint px = run.pc->graphics.to_pixel(x, y);
+  const machine::PixelPoint px = run.pc->graphics.to_pixel(x, y);
   return PlaneBit(run.pc->video, px.x, px.y);
 }
 

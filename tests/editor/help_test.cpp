@@ -26,7 +26,7 @@ struct Cells {
   std::array<std::array<uint8_t, 80>, 25> attributes{};
 };
 
-Cells PageCells(const platform::Video& video, int page) {
+Cells PageCells(const machine::Video& video, int page) {
   Cells cells;
   for (int r = 0; r < 25; ++r) {
     cells.characters[r].resize(80);
@@ -94,8 +94,8 @@ struct HelpBench : Bench {
 
   HelpBench() {
     host.feed(pc.keyboard, {});
-    host.on_poll = [this](platform::PollKind kind) {
-      if (kind != platform::PollKind::Keyboard) return;
+    host.on_poll = [this](machine::PollKind kind) {
+      if (kind != machine::PollKind::Keyboard) return;
       visible_page_seen = pc.video.visible_page();
       seen = PageCells(pc.video, 1);
     };
@@ -153,7 +153,7 @@ TEST(Help, PageIsComposedOnceAndAgainOnlyAfterTheGraphicsModeIsSet) {
 
   // Leaving for the opening menu and starting a new drawing sets the mode twice, and the
   // editor starts afresh on it.
-  b.pc.video.set_mode(platform::VideoMode::Text80x25);
+  b.pc.video.set_mode(machine::VideoMode::Text80x25);
   OpenNewDrawing(b.pc, b.drawing, 16, Unit::Feet);
   ConfigStore config;
   bool printer_used = false;

@@ -10,7 +10,7 @@
 namespace kestrand::testing {
 namespace {
 
-using platform::MouseButtonId;
+using machine::MouseButtonId;
 
 // A 16-foot drawing on a machine driven by timed events, the actions called directly.
 class MouseActionTest : public ::testing::Test {
@@ -35,7 +35,7 @@ class MouseActionTest : public ::testing::Test {
 
   FreshDrawing drawing{16, Unit::Feet, {.step_us = 100}};
   FakeHost& host = drawing.host;
-  platform::Pc& pc = drawing.pc;
+  machine::Pc& pc = drawing.pc;
   Drawing& d = drawing.drawing;
 };
 
@@ -90,7 +90,7 @@ TEST_F(MouseActionTest, ALineWaitsTwoClockTicksBeforeHandingBack) {
   const uint32_t start = pc.clock.ticks();
   // A window closed during the pause must already see the line as a change to ask about.
   bool unsaved_at_last_poll = false;
-  host.on_poll = [&](platform::PollKind) { unsaved_at_last_poll = d.unsaved_changes(); };
+  host.on_poll = [&](machine::PollKind) { unsaved_at_last_poll = d.unsaved_changes(); };
   LeftButtonAction(pc, d);
   EXPECT_TRUE(unsaved_at_last_poll);
   // Five ticks of click test, then the pause.

@@ -8,7 +8,7 @@ namespace {
 TEST(MouseDrag, LeftDragMovesTheCursorAndLeavesTheStartMarker) {
   const host::ScriptRun run = RunInEditor(RightPressAt(100, 200) + "press left\nwait 400\n" + At(200, 150) +
                                           "wait 50\n" + At(313, 200) + "wait 50\nrelease left\nwait 50\n");
-  const platform::Video& video = run.pc->video;
+  const machine::Video& video = run.pc->video;
   EXPECT_EQ(CursorTip(video), Pixel(313, 200));
   EXPECT_EQ(MarkerTip(video), Pixel(100, 200));
   EXPECT_TRUE(InteriorPixels(video, 1).empty());
@@ -18,7 +18,7 @@ TEST(MouseDrag, LeftDragMovesTheCursorAndLeavesTheStartMarker) {
 TEST(MouseDrag, RightPressMovesStartPointAndCursorWithoutChangingTheDrawing) {
   const std::string press = At(100, 100) + "press right\nwait 400\n" + At(250, 120) + "wait 50\nrelease right\nwait 50\n";
   const host::ScriptRun run = RunInEditor(press);
-  const platform::Video& video = run.pc->video;
+  const machine::Video& video = run.pc->video;
   EXPECT_EQ(CursorTip(video), Pixel(250, 120));
   EXPECT_EQ(MarkerTip(video), Pixel(250, 120));
   EXPECT_TRUE(InteriorPixels(video, 1).empty());
@@ -32,7 +32,7 @@ TEST(MouseDrag, RightDoubleClickAndDragDrawsAGreenStrokeEndingAtThePointer) {
   const host::ScriptRun run = RunInEditor(At(100, 100) + "click right\nwait 30\npress right\nwait 400\n" +
                                           At(150, 100) + "wait 50\n" + At(150, 150) +
                                           "wait 50\nrelease right\nwait 50\n");
-  const platform::Video& video = run.pc->video;
+  const machine::Video& video = run.pc->video;
   int missing = 0;
   for (int x = 100; x <= 150; ++x) missing += !PlaneBit(video, x, 100);
   for (int y = 100; y <= 150; ++y) missing += !PlaneBit(video, 150, y);

@@ -10,7 +10,7 @@ namespace {
 
 TEST(MouseLine, DoubleClickDrawsFromTheStartPointAndOneUndoRemovesIt) {
   const host::ScriptRun drawn = RunInEditor(LeftDoubleClickAt(420, 100));
-  const platform::Video& video = drawn.pc->video;
+  const machine::Video& video = drawn.pc->video;
   const auto line = InteriorPixels(video, 1);
   EXPECT_EQ(line.size(), 101u);  // one pixel a column from x 320 to 420
   EXPECT_TRUE(PlaneBit(video, 320, 174));
@@ -56,7 +56,7 @@ TEST(MouseLine, ShiftSnapsFlatLinesHorizontalAndSteepLinesVertical) {
     const std::string shift = c.shift ? "shift down\n" : "";
     const host::ScriptRun run =
         RunInEditor(RightPressAt(kStartX, kStartY) + shift + LeftDoubleClickAt(x, y) + "shift up\n");
-    const platform::Video& video = run.pc->video;
+    const machine::Video& video = run.pc->video;
     const auto line = InteriorPixels(video, 1);
     const Pixel end = c.snap == Snap::Horizontal ? Pixel(x, kStartY)
                       : c.snap == Snap::Vertical ? Pixel(kStartX, y)

@@ -7,7 +7,7 @@
 namespace kestrand::testing {
 namespace {
 
-void ExpectStatusLineBack(const platform::Video& video) {
+void ExpectStatusLineBack(const machine::Video& video) {
   const std::string row = TextRow(video, 25);
   EXPECT_EQ(row.substr(2, 3), "16'");
   EXPECT_EQ(row.find("NO FILE"), 19u);
@@ -19,7 +19,7 @@ TEST(TextInsert, TextLandsTwoPixelsRightOfTheCursorOnAnOpaqueBlock) {
   // cursor goes back to its start before the text is typed.
   const host::ScriptRun run =
       RunInEditor("key Right\nkey Right\nkey L\nkey Left\nkey Left\nkey T\ntype AB\nkey Enter\n");
-  const platform::Video& video = run.pc->video;
+  const machine::Video& video = run.pc->video;
   ExpectTextBlock(video, 320, 174, "AB");
   int line_left = 0;
   for (int x = 339; x <= 399; ++x) line_left += PlaneBit(video, x, 174);
@@ -31,7 +31,7 @@ TEST(TextInsert, TextLandsTwoPixelsRightOfTheCursorOnAnOpaqueBlock) {
 TEST(TextInsert, EscOrAnEmptyTextPlacesNothing) {
   for (const std::string typing : {"type AB\nkey Esc\n", "key Enter\n", "type  \nkey Enter\n"}) {
     const host::ScriptRun run = RunInEditor("key T\n" + typing);
-    const platform::Video& video = run.pc->video;
+    const machine::Video& video = run.pc->video;
     EXPECT_TRUE(InteriorPixels(video, 1).empty()) << typing;
     ExpectStatusLineBack(video);
   }
@@ -44,7 +44,7 @@ TEST(TextInsert, ABlockReachingBelowTheDrawingAreaIsNotPlaced) {
   };
   for (const Case c : {Case{322, true}, Case{323, false}}) {
     const host::ScriptRun run = RunInEditor(LeftPressAt(100, c.row) + "key T\ntype AB\nkey Enter\n");
-    const platform::Video& video = run.pc->video;
+    const machine::Video& video = run.pc->video;
     if (c.placed) {
       ExpectTextBlock(video, 100, c.row, "AB");
     } else {
@@ -82,7 +82,7 @@ TEST(TextInsert, TheFieldHoldsWhatFitsBetweenTheCursorAndTheRightEdge) {
 TEST(TextInsert, WithNoRoomForOneCharacterTheCommandEndsAtOnce) {
   // The L after T reaches the editor and draws from the start point to the cursor.
   const host::ScriptRun run = RunInEditor(LeftPressAt(629, 174) + "key T\nkey L\n");
-  const platform::Video& video = run.pc->video;
+  const machine::Video& video = run.pc->video;
   EXPECT_EQ(InteriorPixels(video, 1).size(), 629u - 320u + 1u);
   ExpectStatusLineBack(video);
 }
@@ -117,7 +117,7 @@ TEST(TextInsert, AFullLengthTextPlacesOnlyTheTextsColours) {
       drive, NewDrawingKeys(999) + LeftPressAt(630, 330) +
                  "key M\n" + LeftPressAt(0, 100) + "key T\ntype " + text + "\nkey Enter\n");
   ASSERT_EQ(run.exit_code, 0) << run.message;
-  const platform::Video& video = run.pc->video;
+  const machine::Video& video = run.pc->video;
   ExpectTextBlock(video, 0, 100, text);
   // Planes 0, 2 and 3 of the block, the cursor sprite in its top-left corner aside.
   for (const int plane : {0, 2, 3}) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "drawing/status_line.h"
+#include "drawing/drawing_status.h"
 #include "editor_run.h"
 #include "support/fresh_drawing.h"
 
@@ -18,7 +18,7 @@ struct MoveRun : EditorRun {
 // The editor on a fresh drawing, as RunEditor, keeping the undo ring too.
 MoveRun RunMoves(const std::string& script, int16_t width = 16, Unit unit = Unit::Feet) {
   MoveRun result;
-  const auto editor = [&](platform::Pc& pc) {
+  const auto editor = [&](machine::Pc& pc) {
     Drawing drawing;
     ConfigStore config;
     bool printer_used = false;
@@ -29,7 +29,7 @@ MoveRun RunMoves(const std::string& script, int16_t width = 16, Unit unit = Unit
       StartDrawing(pc, drawing, width, unit);
       EditorSession session{pc, drawing, config, printer_used};
       EditorLoop(session);
-    } catch (const platform::PowerOff&) {
+    } catch (const machine::PowerOff&) {
       keep();
       throw;
     }
@@ -107,7 +107,7 @@ TEST(TypedMove, TheFieldShowsItsFormsOnRowTwentyFiveAndBackspaceCorrects) {
 TEST(TypedMove, LThenDrawsTheWallOfTheTypedLength) {
   // From 12 inches in (pixel 40) a 12'6" wall ends at 162 inches, pixel 539.
   const MoveRun run = RunMoves(Typed("7'", "Left") + "key M\n" + Typed("12'6", "Right") + "key L\n");
-  const platform::Video& video = run.video();
+  const machine::Video& video = run.video();
   int drawn = 0;
   for (int x = 40; x <= 539; ++x) drawn += PlaneBit(video, x, 174);
   EXPECT_EQ(drawn, 500);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/scan_codes.h"
+#include "machine/colours.h"
+#include "machine/scan_codes.h"
 #include "print/print_drawing.h"
 #include "print/scale_caption.h"
 #include "print/screen_dump.h"
@@ -37,19 +37,19 @@ host::Options PrinterAt(PrinterDestination destination, const std::string& targe
 
 // The drawing plane as it stood while printing: as the run left it, with the caption
 // that printing writes on row 25 in green and wipes again afterwards.
-std::array<uint8_t, platform::kPlaneBytes> PlaneWithCaption(const platform::Video& left,
+std::array<uint8_t, machine::kPlaneBytes> PlaneWithCaption(const machine::Video& left,
                                                             const std::string& text = ScaleCaption(16, "'")) {
-  platform::Video caption;
-  caption.set_mode(platform::VideoMode::Ega640x350);
-  platform::Console console(caption);
-  console.set_colours(platform::colour::kGreen, platform::colour::kBlack);
+  machine::Video caption;
+  caption.set_mode(machine::VideoMode::Ega640x350);
+  machine::Console console(caption);
+  console.set_colours(machine::colour::kGreen, machine::colour::kBlack);
   console.print_at(25, 35, text);
-  std::array<uint8_t, platform::kPlaneBytes> plane;
-  for (int i = 0; i < platform::kPlaneBytes; ++i) plane[i] = left.plane(0, 1)[i] | caption.plane(0, 1)[i];
+  std::array<uint8_t, machine::kPlaneBytes> plane;
+  for (int i = 0; i < machine::kPlaneBytes; ++i) plane[i] = left.plane(0, 1)[i] | caption.plane(0, 1)[i];
   return plane;
 }
 
-std::string Dump(const std::array<uint8_t, platform::kPlaneBytes>& plane, const PrinterCodes& codes,
+std::string Dump(const std::array<uint8_t, machine::kPlaneBytes>& plane, const PrinterCodes& codes,
                  PrintQuality quality) {
   std::string out;
   SendScreenDump(plane, codes, quality, [&out](uint8_t byte) {
@@ -59,7 +59,7 @@ std::string Dump(const std::array<uint8_t, platform::kPlaneBytes>& plane, const 
   return out;
 }
 
-uint8_t AttributeAt(const platform::Video& video, int row, int column) {
+uint8_t AttributeAt(const machine::Video& video, int row, int column) {
   return video.graphics_cell(0, row - 1, column - 1).attribute;
 }
 
@@ -103,9 +103,9 @@ TEST(PrintCommand, AsksTheQualityUntilDOrPAndShowsTheProgress) {
   // The run ends while the question waits: Esc and other keys do not answer it.
   const auto asking = RunOnDrive(drive, kDrawingWithWall + "key F10\nkey Esc\nkey x\nkey F1\n", RunKestrand,
                                  PrinterAt(PrinterDestination::RawFile, (drive / "job.prn").string()));
-  const platform::Video& video = asking.pc->video;
+  const machine::Video& video = asking.pc->video;
   EXPECT_EQ(TextRow(video, 25).substr(28, 51), std::string(kQualityQuestion) + std::string(15, ' '));
-  EXPECT_EQ(AttributeAt(video, 25, 29), platform::colour::kLightRed);
+  EXPECT_EQ(AttributeAt(video, 25, 29), machine::colour::kLightRed);
   EXPECT_FALSE(drive.exists("job.prn"));
 }
 
@@ -136,9 +136,9 @@ TEST(PrintCommand, WarnsWhenThePrinterIsMissingRefusesAByteOrCannotFinishTheJob)
   };
   for (const Case& c : cases) {
     const auto waiting = RunOnDrive(drive, kDrawingWithWall + c.keys, RunKestrand, c.options);
-    const platform::Video& video = waiting.pc->video;
+    const machine::Video& video = waiting.pc->video;
     EXPECT_EQ(TextRow(video, 25).substr(28, 50), kCheckPrinter) << c.what;
-    EXPECT_EQ(AttributeAt(video, 25, 29), platform::colour::kLightRed) << c.what;
+    EXPECT_EQ(AttributeAt(video, 25, 29), machine::colour::kLightRed) << c.what;
     EXPECT_EQ(waiting.tones.size(), 1u) << c.what;
     if (!waiting.tones.empty()) {
       EXPECT_EQ(waiting.tones[0].frequency_hz, 5000) << c.what;
@@ -157,32 +157,32 @@ TEST(PrintCommand, WarnsWhenThePrinterIsMissingRefusesAByteOrCannotFinishTheJob)
 }
 
 // A printer that takes everything, and at one byte of the job has the user type keys.
-class TypingPrinter : public platform::Printer {
+class TypingPrinter : public machine::Printer {
  public:
-  TypingPrinter(platform::Keyboard& keyboard, std::vector<platform::KeyStroke> keys)
+  TypingPrinter(machine::Keyboard& keyboard, std::vector<machine::KeyStroke> keys)
       : keyboard_(keyboard), keys_(std::move(keys)) {}
-  platform::PrinterStatus status() const override { return {.busy = false, .selected = true, .error = false}; }
-  platform::PrintOutcome accept(uint8_t) override {
+  machine::PrinterStatus status() const override { return {.busy = false, .selected = true, .error = false}; }
+  machine::PrintOutcome accept(uint8_t) override {
     if (++bytes_ == 1000) {
       for (const auto& key : keys_) keyboard_.push(key);
     }
-    return platform::PrintOutcome::Done;
+    return machine::PrintOutcome::Done;
   }
   void reset() override {}
   size_t bytes() const { return bytes_; }
 
  private:
-  platform::Keyboard& keyboard_;
-  std::vector<platform::KeyStroke> keys_;
+  machine::Keyboard& keyboard_;
+  std::vector<machine::KeyStroke> keys_;
   size_t bytes_ = 0;
 };
 
 TEST(PrintCommand, KeysTypedDuringThePrintReachTheEditorAfterIt) {
   TempFolder drive;
   TypingPrinter* printer = nullptr;
-  const auto run = RunOnDrive(drive, kDrawingWithWall + "key F10\nkey P\n", [&](platform::Pc& pc) {
+  const auto run = RunOnDrive(drive, kDrawingWithWall + "key F10\nkey P\n", [&](machine::Pc& pc) {
     auto typing = std::make_unique<TypingPrinter>(
-        pc.keyboard, std::vector<platform::KeyStroke>{{0, platform::scan::kRight}, {0, platform::scan::kRight}});
+        pc.keyboard, std::vector<machine::KeyStroke>{{0, machine::scan::kRight}, {0, machine::scan::kRight}});
     printer = typing.get();
     pc.printer.attach(std::move(typing));
     RunKestrand(pc);

@@ -10,10 +10,10 @@
 namespace kestrand {
 namespace {
 
-using platform::kBytesPerRow;
-using platform::kPlaneBytes;
-using platform::kScreenHeightPx;
-using platform::kScreenWidthPx;
+using machine::kBytesPerRow;
+using machine::kPlaneBytes;
+using machine::kScreenHeightPx;
+using machine::kScreenWidthPx;
 using Plane = std::array<uint8_t, kPlaneBytes>;
 using Bytes = std::vector<uint8_t>;
 

@@ -34,7 +34,7 @@ struct MenuScreenBench : ScreensBench {
   bool run() {
     try {
       return OpeningMenu(pc, drawing, config, {printer_used, "C:\\WORK"}, metric_offered);
-    } catch (const platform::PowerOff&) {
+    } catch (const machine::PowerOff&) {
       ran_out = true;
       return false;
     }
@@ -43,12 +43,12 @@ struct MenuScreenBench : ScreensBench {
 
 TEST(OpeningMenu, ShowsItsScreenAndIgnoresEsc) {
   MenuScreenBench b;
-  b.pc.video.set_mode(platform::VideoMode::Ega640x350);  // as the editor leaves it
+  b.pc.video.set_mode(machine::VideoMode::Ega640x350);  // as the editor leaves it
   Screen first, after_esc;
   b.snapshot(first).type("\x1b").snapshot(after_esc).type("q");
   EXPECT_FALSE(b.run());
   EXPECT_FALSE(b.ran_out);
-  EXPECT_EQ(b.pc.video.mode(), platform::VideoMode::Text80x25);
+  EXPECT_EQ(b.pc.video.mode(), machine::VideoMode::Text80x25);
   ExpectScreen(first, kOpeningScreen);
   ExpectScreen(after_esc, kOpeningScreen);
 }
@@ -67,7 +67,7 @@ TEST(OpeningMenu, LoadLeftWithEscAndSetUpBringTheWholeScreenBackWithNewDrawingHi
   for (const char* typed : {"l\x1b", "S\r\r\r\r\r"}) {
     MenuScreenBench b;
     Screen again;
-    b.extended(platform::scan::kRight).type(typed).snapshot(again).type("Q");
+    b.extended(machine::scan::kRight).type(typed).snapshot(again).type("Q");
     EXPECT_FALSE(b.run());
     EXPECT_FALSE(b.ran_out) << typed;
     ExpectScreen(again, kOpeningScreen);
@@ -156,7 +156,7 @@ TEST(NewDrawingDialog, AThirdDigitEndsTheEntryAndEnterThenAcceptsIt) {
 
 TEST(NewDrawingDialog, EscAtTheUnitMenuDoesNotLeaveTheDialog) {
   MenuScreenBench b;
-  b.type("n40\r\x1b").extended(platform::scan::kRight).type("\r").type("\x1b").type("q");
+  b.type("n40\r\x1b").extended(machine::scan::kRight).type("\r").type("\x1b").type("q");
   EXPECT_FALSE(b.run());
   EXPECT_FALSE(b.ran_out);
   EXPECT_EQ(b.drawing.scale.ScreenWidth, 40);

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "host/common/options.h"
+#include "host/cli/options.h"
 #include "support/temp_folder.h"
 
 namespace kestrand::testing {

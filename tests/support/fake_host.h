@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/keyboard.h"
+#include "machine/host.h"
+#include "machine/keyboard.h"
 
 namespace kestrand::testing {
 
-class FakeHost : public platform::Host {
+class FakeHost : public machine::Host {
  public:
   struct Options {
     uint64_t step_us = 1000;
@@ -29,18 +29,18 @@ class FakeHost : public platform::Host {
   explicit FakeHost(Options options) : time_us(options.start_us), options_(options) {}
 
   // Called at every poll, after the clock moved and due actions ran.
-  std::function<void(platform::PollKind)> on_poll;
-  std::vector<platform::PollKind> polls;
+  std::function<void(machine::PollKind)> on_poll;
+  std::vector<machine::PollKind> polls;
   std::vector<std::pair<double, double>> tones;  // frequency, length in ticks
   uint64_t time_us = 0;
 
   // Keys typed one per keyboard poll into `keyboard` once its buffer is empty; the run
   // ends at the keyboard poll after the last one.
-  void feed(platform::Keyboard& keyboard, std::deque<platform::KeyStroke> keys) {
+  void feed(machine::Keyboard& keyboard, std::deque<machine::KeyStroke> keys) {
     keyboard_ = &keyboard;
     keys_ = std::move(keys);
   }
-  void feed_more(platform::KeyStroke key) { keys_.push_back(key); }
+  void feed_more(machine::KeyStroke key) { keys_.push_back(key); }
 
   // Runs `action` at the first poll `after_us` from now.
   void after(uint64_t after_us, std::function<void()> action) { schedule(time_us + after_us, std::move(action)); }
@@ -49,7 +49,7 @@ class FakeHost : public platform::Host {
     schedule(std::max(last_due_us_, time_us) + uint64_t(after_ms) * 1000, std::move(action));
   }
 
-  void poll(platform::PollKind kind) override {
+  void poll(machine::PollKind kind) override {
     polls.push_back(kind);
     time_us += options_.step_us;
     while (!actions_.empty() && actions_.begin()->first.first <= time_us) {
@@ -58,13 +58,13 @@ class FakeHost : public platform::Host {
       action();
     }
     if (on_poll) on_poll(kind);
-    if (keyboard_ && kind == platform::PollKind::Keyboard && keyboard_->buffer_empty()) {
-      if (keys_.empty()) throw platform::PowerOff{};
+    if (keyboard_ && kind == machine::PollKind::Keyboard && keyboard_->buffer_empty()) {
+      if (keys_.empty()) throw machine::PowerOff{};
       keyboard_->push(keys_.front());
       keys_.pop_front();
     }
     if (options_.idle_limit_us != 0 && actions_.empty() && time_us > last_due_us_ + options_.idle_limit_us) {
-      throw platform::PowerOff{};
+      throw machine::PowerOff{};
     }
   }
   uint64_t now_us() const override { return time_us; }
@@ -77,8 +77,8 @@ class FakeHost : public platform::Host {
   }
 
   Options options_;
-  platform::Keyboard* keyboard_ = nullptr;
-  std::deque<platform::KeyStroke> keys_;
+  machine::Keyboard* keyboard_ = nullptr;
+  std::deque<machine::KeyStroke> keys_;
   uint64_t last_due_us_ = 0;
   uint64_t sequence_ = 0;  // keeps actions due at the same time in the order given
   std::map<std::pair<uint64_t, uint64_t>, std::function<void()>> actions_;

@@ -9,12 +9,12 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_area.h"
 #include "drawing/graphics_screen.h"
-#include "drawing/status_line.h"
+#include "drawing/drawing_status.h"
 #include "drawing/open_drawing.h"
 #include "drawing/sprites.h"
 #include "editor/editor_loop.h"
 #include "host/headless/session.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 #include "support/fake_host.h"
 #include "support/planes.h"
 
@@ -22,7 +22,7 @@ namespace kestrand::testing {
 
 // Brings up the drawing screen of a scale the way start-up and the new-drawing dialog
 // do, with the undo ring reset and its first snapshot taken.
-inline void StartDrawing(platform::Pc& pc, Drawing& drawing, int16_t width = 16, Unit unit = Unit::Feet) {
+inline void StartDrawing(machine::Pc& pc, Drawing& drawing, int16_t width = 16, Unit unit = Unit::Feet) {
   drawing.undo.reset();
   OpenNewDrawing(pc, drawing, width, unit);
   StartEditing(pc.video, drawing);
@@ -30,7 +30,7 @@ inline void StartDrawing(platform::Pc& pc, Drawing& drawing, int16_t width = 16,
 
 struct FreshDrawing {
   FakeHost host;
-  platform::Pc pc{host};
+  machine::Pc pc{host};
   Drawing drawing;
 
   explicit FreshDrawing(int16_t width = 16, Unit unit = Unit::Feet, FakeHost::Options options = {})
@@ -40,11 +40,11 @@ struct FreshDrawing {
 
   uint8_t colour(int x, int y) const { return pc.video.pixel(0, x, y); }
   bool drawn(int x, int y) const { return PlaneBit(pc.video, x, y); }
-  platform::LogicalPoint logical(int px, int py) const { return pc.graphics.to_logical(px, py); }
+  machine::LogicalPoint logical(int px, int py) const { return pc.graphics.to_logical(px, py); }
   // Moves the cursor to a pixel the way the editor loop does at the end of a key.
   void move_cursor(int px, int py) {
     Pen& pen = drawing.pen;
-    const platform::LogicalPoint at = logical(px, py);
+    const machine::LogicalPoint at = logical(px, py);
     pen.CursorX = at.x, pen.CursorY = at.y;
     DrawSprite(pc, kCursorSprite, pen.CursorX, pen.CursorY);
     DrawSprite(pc, kCursorSprite, pen.LastCursorX, pen.LastCursorY);
@@ -53,11 +53,11 @@ struct FreshDrawing {
   }
   // Lines and boxes given in screen pixels, drawn through the logical window.
   void line(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t pattern = 0xFFFF) {
-    const platform::LogicalPoint a = logical(x1, y1), b = logical(x2, y2);
+    const machine::LogicalPoint a = logical(x1, y1), b = logical(x2, y2);
     pc.graphics.line(a.x, a.y, b.x, b.y, colour, pattern);
   }
   void box(int x1, int y1, int x2, int y2, uint16_t pattern = 0xFFFF) {
-    const platform::LogicalPoint a = logical(x1, y1), b = logical(x2, y2);
+    const machine::LogicalPoint a = logical(x1, y1), b = logical(x2, y2);
     pc.graphics.box(a.x, a.y, b.x, b.y, 2, pattern);
   }
 };
@@ -68,13 +68,13 @@ struct EditorRun {
   Pen pen;
   Scale scale;
   Document doc;
-  const platform::Video& video() const { return run.pc->video; }
+  const machine::Video& video() const { return run.pc->video; }
 };
 
 // The editor on a fresh drawing, as start-up enters it after the opening menu.
 inline EditorRun RunEditor(const std::string& script, int16_t width = 16, Unit unit = Unit::Feet) {
   EditorRun result;
-  const auto editor = [&](platform::Pc& pc) {
+  const auto editor = [&](machine::Pc& pc) {
     Drawing drawing;
     ConfigStore config;
     bool printer_used = false;
@@ -83,7 +83,7 @@ inline EditorRun RunEditor(const std::string& script, int16_t width = 16, Unit u
       StartDrawing(pc, drawing, width, unit);
       EditorSession session{pc, drawing, config, printer_used};
       EditorLoop(session);
-    } catch (const platform::PowerOff&) {
+    } catch (const machine::PowerOff&) {
       keep();
       throw;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/common/options.h"
+#include "host/cli/options.h"
 
 namespace kestrand::testing {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
+#include "machine/console.h"
+#include "machine/cp437.h"
 
 namespace kestrand::testing {
 
@@ -52,13 +52,13 @@ inline std::string Utf8(char32_t c) {
   return out;
 }
 
-inline std::string TextRow(const platform::Console& console, int row) {
+inline std::string TextRow(const machine::Console& console, int row) {
   std::string line;
-  for (int c = 1; c <= 80; ++c) line += Utf8(platform::Cp437ToUnicode(console.character_at(row, c)));
+  for (int c = 1; c <= 80; ++c) line += Utf8(machine::Cp437ToUnicode(console.character_at(row, c)));
   return line;
 }
 
-inline std::string ColourRow(const platform::Console& console, int row) {
+inline std::string ColourRow(const machine::Console& console, int row) {
   std::string line;
   for (int c = 1; c <= 80; ++c) line += ColourLetter(console.attribute_at(row, c));
   return line;
@@ -69,7 +69,7 @@ struct Screen {
   std::array<std::string, 25> bytes;  // the characters as stored, 80 a row
 };
 
-inline Screen Capture(const platform::Console& console) {
+inline Screen Capture(const machine::Console& console) {
   Screen screen;
   for (int r = 1; r <= 25; ++r) {
     screen.text[r - 1] = TextRow(console, r);

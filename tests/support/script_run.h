@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "host/common/outputs.h"
+#include "host/cli/outputs.h"
 #include "host/headless/session.h"
 #include "support/planes.h"
 #include "support/temp_folder.h"
@@ -28,6 +28,6 @@ inline std::string NewDrawingKeys(int width = 16) {
 
 // Row 1 to 25 of the visible screen as UTF-8, all 80 columns (on the graphics screen the
 // characters last written to each cell).
-inline std::string TextRow(const platform::Video& video, int row) { return host::ScreenRowText(video, row - 1); }
+inline std::string TextRow(const machine::Video& video, int row) { return host::ScreenRowText(video, row - 1); }
 
 }  // namespace kestrand::testing

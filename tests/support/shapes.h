@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
-namespace kestrand::platform::testing {
+namespace kestrand::machine::testing {
 
 // The editor's drawing area: clipped above the status row, framed in colour 2.
 struct DrawingArea {
@@ -78,4 +78,4 @@ inline void CarveMaze(Graphics& g) {
   }
 }
 
-}  // namespace kestrand::platform::testing
+}  // namespace kestrand::machine::testing

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dos.h"
+#include "machine/dos.h"
 #include "support/temp_folder.h"
 
 namespace kestrand::testing {
@@ -19,7 +19,7 @@ namespace kestrand::testing {
 struct TempDrive : ::testing::Test {
   std::optional<TempFolder> temp;
   std::filesystem::path base, c, d, outside;  // base holds the other three
-  platform::Dos dos;
+  machine::Dos dos;
 
   // A test may call TearDown and SetUp again for empty drives.
   void SetUp() override {
@@ -55,7 +55,7 @@ struct TempDrive : ::testing::Test {
   }
   // What the program reads through a DOS path, or "<error>".
   std::string read_through_dos(const std::string& path) {
-    const auto handle = dos.open(path, platform::OpenMode::Read);
+    const auto handle = dos.open(path, machine::OpenMode::Read);
     if (!handle.ok()) return "<error>";
     std::string text(256, '\0');
     const auto got = dos.read(handle.value, text.data(), text.size());

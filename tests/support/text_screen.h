@@ -7,8 +7,8 @@
 
 #include "config/config_access.h"
 #include "drawing/drawing.h"
-#include "platform/pc.h"
-#include "platform/scan_codes.h"
+#include "machine/pc.h"
+#include "machine/scan_codes.h"
 #include "support/fake_host.h"
 #include "support/screen_picture.h"
 
@@ -17,7 +17,7 @@ namespace kestrand::testing {
 struct ScreensBench {
   // A millisecond a poll; three idle seconds after the last action end the run.
   FakeHost host{{.step_us = 1000, .idle_limit_us = 3'000'000}};
-  platform::Pc pc{host};
+  machine::Pc pc{host};
   Drawing drawing;
   ConfigStore config;
 
@@ -36,7 +36,7 @@ struct ScreensBench {
     return *this;
   }
   ScreensBench& left_button(bool down, int after_ms = 20) {
-    host.then(after_ms, [this, down] { pc.mouse.set_button(platform::MouseButtonId::Left, down); });
+    host.then(after_ms, [this, down] { pc.mouse.set_button(machine::MouseButtonId::Left, down); });
     return *this;
   }
   ScreensBench& wait(int ms) {

@@ -71,21 +71,21 @@ TEST(LineInput, EditingKeysAndEndingRules) {
       {"typing into the last position ends the entry", "", 27, Chars("123"), "123", '3'},
       {"Enter ends the entry", "", 27, Chars("4") + kEnter, "4", 13},
       {"Backspace on the first position", "AB", 27, kBackspace, "AB", 8},
-      {"Left on the first position", "AB", 27, Ext(platform::scan::kLeft), "AB", -75},
-      {"Right on the last position", "AB", 29, Ext(platform::scan::kRight), "AB", -77},
+      {"Left on the first position", "AB", 27, Ext(machine::scan::kLeft), "AB", -75},
+      {"Right on the last position", "AB", 29, Ext(machine::scan::kRight), "AB", -77},
       {"Backspace blanks the character before", "ABC", 29, kBackspace + kEnter, "A C", 13},
       {"Backspace in insert mode closes the gap", "ABC", 29,
-       Ext(platform::scan::kIns) + kBackspace + kEnter, "AC", 13},
-      {"Delete closes the gap in overwrite mode", "ABC", 27, Ext(platform::scan::kDel) + kEnter, "BC", 13},
-      {"Home goes to the first position", "ABC", 29, Ext(platform::scan::kHome) + Chars("X") + kEnter, "XBC",
+       Ext(machine::scan::kIns) + kBackspace + kEnter, "AC", 13},
+      {"Delete closes the gap in overwrite mode", "ABC", 27, Ext(machine::scan::kDel) + kEnter, "BC", 13},
+      {"Home goes to the first position", "ABC", 29, Ext(machine::scan::kHome) + Chars("X") + kEnter, "XBC",
        13},
-      {"End goes behind the last character", "AB", 27, Ext(platform::scan::kEnd) + Chars("X"), "ABX", 'X'},
-      {"End in a full field stays on the last character", "ABC", 27, Ext(platform::scan::kEnd) + Chars("X"),
+      {"End goes behind the last character", "AB", 27, Ext(machine::scan::kEnd) + Chars("X"), "ABX", 'X'},
+      {"End in a full field stays on the last character", "ABC", 27, Ext(machine::scan::kEnd) + Chars("X"),
        "ABX", 'X'},
-      {"End in a blank field goes to the first position", "", 28, Ext(platform::scan::kEnd) + Chars("Y") + kEnter,
+      {"End in a blank field goes to the first position", "", 28, Ext(machine::scan::kEnd) + Chars("Y") + kEnter,
        "Y", 13},
       {"insert mode drops the last character of a full field", "ABC", 27,
-       Ext(platform::scan::kIns) + Chars("X") + kEnter, "XAB", 13},
+       Ext(machine::scan::kIns) + Chars("X") + kEnter, "XAB", 13},
       {"a single character starts the cursor behind it", "A", 27, Chars("B") + kEnter, "AB", 13},
       {"leading blanks are kept", " A", 27, kEnter, " A", 13},
       {"a text longer than the field is cut to it", "ABCDE", 27, kEnter, "ABC", 13},
@@ -96,8 +96,8 @@ TEST(LineInput, EditingKeysAndEndingRules) {
       {"a control character ends the entry", "AB", 27, Chars("\x01"), "AB", 1},
       {"character 255 ends the entry", "AB", 27, Chars("\xff"), "AB", 255},
       {"character 254 is typed", "", 27, Chars("\xfe") + kEnter, "\xfe", 13},
-      {"Up ends the entry", "AB", 28, Ext(platform::scan::kUp), "AB", -72},
-      {"F1 ends the entry", "AB", 28, Ext(platform::scan::kF1), "AB", -59},
+      {"Up ends the entry", "AB", 28, Ext(machine::scan::kUp), "AB", -72},
+      {"F1 ends the entry", "AB", 28, Ext(machine::scan::kF1), "AB", -59},
   };
   for (const Case& c : cases) {
     FieldBench b;
@@ -157,7 +157,7 @@ TEST(LineInput, WritesTheFieldInTheCurrentColours) {
 TEST(LineInput, InsertTogglesTheCursorShapeWhichOutlastsTheField) {
   FieldBench b;
   int start_line = -1, end_line = -1;
-  b.press(Ext(platform::scan::kIns)).host.then(40, [&] {
+  b.press(Ext(machine::scan::kIns)).host.then(40, [&] {
     start_line = b.pc.video.cursor().start_line;
     end_line = b.pc.video.cursor().end_line;
   });
@@ -166,7 +166,7 @@ TEST(LineInput, InsertTogglesTheCursorShapeWhichOutlastsTheField) {
   EXPECT_EQ(start_line, 9);
   EXPECT_EQ(end_line, 13);
   EXPECT_EQ(b.pc.video.cursor().start_line, 9);
-  b.run("", 27, 29, 27, Ext(platform::scan::kIns) + Ext(platform::scan::kIns) + Chars("\r"));
+  b.run("", 27, 29, 27, Ext(machine::scan::kIns) + Ext(machine::scan::kIns) + Chars("\r"));
   EXPECT_EQ(b.pc.video.cursor().start_line, 12);
   EXPECT_EQ(b.pc.video.cursor().end_line, 13);
 }
@@ -175,7 +175,7 @@ TEST(LineInput, ShowsTheCursorOnItsCellWhileWaiting) {
   FieldBench b;
   bool visible = false;
   int column = 0;
-  b.press(Ext(platform::scan::kRight)).host.then(60, [&] {
+  b.press(Ext(machine::scan::kRight)).host.then(60, [&] {
     visible = b.pc.video.cursor().visible;
     column = b.pc.console.column();
   });
@@ -186,7 +186,7 @@ TEST(LineInput, ShowsTheCursorOnItsCellWhileWaiting) {
 
 TEST(LineInput, MarksTheCursorOnTheBottomPixelRowOfTheGraphicsScreen) {
   FieldBench b;
-  b.pc.video.set_mode(platform::VideoMode::Ega640x350);
+  b.pc.video.set_mode(machine::VideoMode::Ega640x350);
   // A 16-foot drawing's logical window is active; the mark must still land on its pixels.
   b.pc.graphics.set_window(0, 0, 192, 192 / 1.309998f);
   std::vector<int> shown;

@@ -57,13 +57,13 @@ TEST(MenuSelect, ArrowsAndTabsMoveTheHighlightAndWrapAround) {
     std::string chosen;
   };
   const Case cases[] = {
-      {{platform::scan::kRight}, "Load Drawing"},
+      {{machine::scan::kRight}, "Load Drawing"},
       {{0, 0}, "Set Up"},
-      {{platform::scan::kLeft}, "QUIT"},
-      {{platform::scan::kTab, platform::scan::kTab}, "Set Up"},
-      {{platform::scan::kRight, platform::scan::kRight, platform::scan::kRight, platform::scan::kRight}, "New Drawing"},
-      {{platform::scan::kRight, platform::scan::kLeft, platform::scan::kLeft}, "QUIT"},
-      {{platform::scan::kUp, platform::scan::kDown, platform::scan::kF1}, "New Drawing"},
+      {{machine::scan::kLeft}, "QUIT"},
+      {{machine::scan::kTab, machine::scan::kTab}, "Set Up"},
+      {{machine::scan::kRight, machine::scan::kRight, machine::scan::kRight, machine::scan::kRight}, "New Drawing"},
+      {{machine::scan::kRight, machine::scan::kLeft, machine::scan::kLeft}, "QUIT"},
+      {{machine::scan::kUp, machine::scan::kDown, machine::scan::kF1}, "New Drawing"},
   };
   for (const Case& c : cases) {
     MenuBench b;
@@ -77,7 +77,7 @@ TEST(MenuSelect, ArrowsAndTabsMoveTheHighlightAndWrapAround) {
 
 TEST(MenuSelect, ASingleItemStaysHighlightedWhicheverWayItMoves) {
   MenuBench b;
-  b.extended(platform::scan::kRight).extended(platform::scan::kLeft).type("\r");
+  b.extended(machine::scan::kRight).extended(machine::scan::kLeft).type("\r");
   EXPECT_EQ(b.run({"Only"}, {10}), "Only");
   EXPECT_EQ(b.attribute(kRow, 10), Attribute(0, 2));
 }
@@ -118,7 +118,7 @@ TEST(MenuSelect, ALetterChoiceLeavesTheChosenItemHighlighted) {
 
 TEST(MenuSelect, EscReturnsNothingAndTheNextCallStartsOnTheFirstItem) {
   MenuBench b;
-  b.extended(platform::scan::kRight).extended(platform::scan::kRight).type("\x1b");
+  b.extended(machine::scan::kRight).extended(machine::scan::kRight).type("\x1b");
   EXPECT_EQ(b.run(), "");
   EXPECT_EQ(b.highlighted(), 2);
   b.type("\r");

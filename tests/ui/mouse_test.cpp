@@ -7,18 +7,18 @@
 namespace kestrand {
 namespace {
 
-using platform::MouseButtonId;
+using machine::MouseButtonId;
 using testing::FakeHost;
 
 struct MouseBench {
   explicit MouseBench(uint64_t start_us = 0) : host({.start_us = start_us}) {}
   FakeHost host;
-  platform::Pc pc{host};
+  machine::Pc pc{host};
 };
 
 TEST(MouseButton, TestsOneButton) {
   MouseBench bench;
-  platform::Mouse& mouse = bench.pc.mouse;
+  machine::Mouse& mouse = bench.pc.mouse;
   mouse.set_button(MouseButtonId::Right, true);
   EXPECT_FALSE(MouseButton(mouse, MouseButtonId::Left));
   EXPECT_TRUE(MouseButton(mouse, MouseButtonId::Right));
@@ -82,7 +82,7 @@ TEST(EnterGraphicsScreen, SetsTheGraphicsModeAndAHiddenCrossHairKeptInTheDrawing
 // The click test on a bench whose host presses a button at a given poll.
 struct ClickBench : MouseBench {
   explicit ClickBench(uint64_t start_us = 0) : MouseBench(start_us) {
-    host.on_poll = [this](platform::PollKind) {
+    host.on_poll = [this](machine::PollKind) {
       ++polls;
       if (polls == press_at) pc.mouse.set_button(button, true);
       if (polls == press_at + 2) pc.mouse.set_button(button, false);

@@ -1,4 +1,4 @@
-#include "ui/status_row.h"
+#include "ui/status_line.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@ namespace kestrand::testing {
 namespace {
 
 struct RowBench : ScreensBench {
-  StatusRow row{pc};
-  RowBench() { pc.console.print_at(kStatusRow, 1, std::string(80, 'x')); }
-  std::string shown() const { return row_text(kStatusRow, 1, 80); }
+  StatusLine row{pc};
+  RowBench() { pc.console.print_at(kStatusLineRow, 1, std::string(80, 'x')); }
+  std::string shown() const { return row_text(kStatusLineRow, 1, 80); }
 };
 
-TEST(StatusRow, PadsATextWithBlanksUpToTheLastColumnAndNeverCutsIt) {
+TEST(StatusLine, PadsATextWithBlanksUpToTheLastColumnAndNeverCutsIt) {
   struct Case {
     int column;
     std::string text;
@@ -35,7 +35,7 @@ TEST(StatusRow, PadsATextWithBlanksUpToTheLastColumnAndNeverCutsIt) {
   }
 }
 
-TEST(StatusRow, AQuestionIsCentredOverTheWholeRowAfterTheWarningToneAndWaitsForYOrN) {
+TEST(StatusLine, AQuestionIsCentredOverTheWholeRowAfterTheWarningToneAndWaitsForYOrN) {
   for (const char* typed : {"ay", "qN"}) {
     RowBench b;
     b.type(typed);

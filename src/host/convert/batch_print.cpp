@@ -3,10 +3,10 @@
 #include "app/shown_drawing.h"
 #include "base/quoted.h"
 #include "drawfile/drawing_check.h"
-#include "host/common/drawing_place.h"
+#include "host/cli/drawing_place.h"
 #include "host/headless/virtual_host.h"
 #include "host/printer/make_printer.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand::host {
 
@@ -17,7 +17,7 @@ std::string PrintOne(const std::string& drawing, const Options& options) {
   const auto place = PlaceDrawing(drawing, std::nullopt, error);
   if (!place) return error;
   VirtualClockHost host({});
-  platform::Pc pc(host, options.hardware);
+  machine::Pc pc(host, options.hardware);
   host.attach(pc);
   pc.dos.map_drive('C', place->drive_c);
   if (const std::string refusal = drawfile::DrawingRefusal(pc.dos, place->name); !refusal.empty()) return refusal;
@@ -27,7 +27,7 @@ std::string PrintOne(const std::string& drawing, const Options& options) {
       // A print file's own failure has been told on the line before, in the system's words.
       return PrintsToAFile(options.printer.destination) ? "could not be printed" : "could not be printed (is the printer there?)";
     }
-  } catch (const platform::PowerOff&) {
+  } catch (const machine::PowerOff&) {
     return "stopped the program, which waited for a key";
   }
   return {};

@@ -1,7 +1,7 @@
 #pragma once
 #include <ostream>
 
-#include "host/common/options.h"
+#include "host/cli/options.h"
 
 namespace kestrand::host {
 

@@ -12,13 +12,13 @@
 #include "app/shown_drawing.h"
 #include "base/file_writer.h"
 #include "drawfile/drawing_check.h"
-#include "host/common/drawing_place.h"
-#include "host/common/png_writer.h"
+#include "host/cli/drawing_place.h"
+#include "host/screen/png_writer.h"
 #include "base/quoted.h"
 #include "host/headless/virtual_host.h"
 #include "host/printer/page_files.h"
 #include "host/printer/page_printer.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand::host {
 
@@ -44,7 +44,7 @@ struct CapturedPages {
   std::vector<PrintedPage> pages;
 };
 
-std::string ConvertOn(platform::Pc& pc, const Conversion& conversion, const DrawingPlace& place,
+std::string ConvertOn(machine::Pc& pc, const Conversion& conversion, const DrawingPlace& place,
                       const Options& options, CapturedPages& printed) {
   const bool screen = options.export_type == ExportType::Png && options.export_dpi == 0;
   Drawing drawing;
@@ -105,7 +105,7 @@ std::string Convert(const Conversion& conversion, const Options& options) {
   if (!place) return error;
   // No script: a program that waits for a key (a refused file) ends the run at once.
   VirtualClockHost host({});
-  platform::Pc pc(host, options.hardware);
+  machine::Pc pc(host, options.hardware);
   host.attach(pc);
   pc.dos.map_drive('C', place->drive_c);
   CapturedPages printed;
@@ -116,7 +116,7 @@ std::string Convert(const Conversion& conversion, const Options& options) {
   pc.printer.attach(std::make_unique<PagePrinter>(options.printer.model, keep, PaperOf(options.printer)));
   try {
     return ConvertOn(pc, conversion, *place, options, printed);
-  } catch (const platform::PowerOff&) {
+  } catch (const machine::PowerOff&) {
     // The program refused the file and waited for a key: say why, in words of its own.
     const std::string refusal = drawfile::DrawingRefusal(pc.dos, place->name);
     return refusal.empty() ? "stopped the program, which waited for a key" : refusal;

@@ -9,8 +9,8 @@
 #include "base/whole_file.h"
 #include "drawformat/file_bytes.h"
 #include "drawformat/file_layout.h"
-#include "host/printer/png_encoder.h"
-#include "platform/video.h"
+#include "base/png_encoder.h"
+#include "machine/video.h"
 
 namespace kestrand::host {
 
@@ -19,13 +19,13 @@ namespace {
 // Ink is spread thin when many pixels make one: a line covering a third of a thumbnail
 // pixel shows black, so a drawing's lines survive the reduction.
 constexpr double kInkGain = 3;
-constexpr int kRows = platform::kScreenHeightPx, kColumns = platform::kScreenWidthPx;
+constexpr int kRows = machine::kScreenHeightPx, kColumns = machine::kScreenWidthPx;
 
 // Whether a screen pixel is drawn: the image holds rows 1 to 334 of the drawing plane.
 bool Inked(const std::vector<uint8_t>& image, int x, int y) {
-  const int row = y - int(drawformat::kImageOffset / platform::kBytesPerRow);
-  if (row < 0 || size_t(row + 1) * platform::kBytesPerRow > image.size()) return false;
-  return (image[size_t(row) * platform::kBytesPerRow + x / 8] >> (7 - x % 8)) & 1;
+  const int row = y - int(drawformat::kImageOffset / machine::kBytesPerRow);
+  if (row < 0 || size_t(row + 1) * machine::kBytesPerRow > image.size()) return false;
+  return (image[size_t(row) * machine::kBytesPerRow + x / 8] >> (7 - x % 8)) & 1;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ std::string WriteThumbnail(const std::filesystem::path& drawing, const std::file
   const auto picture = DrawingThumbnail(bytes, size);
   if (!picture) return "is not a Kestrand drawing";
   const auto row_at = [&](int y) { return &picture->pixels[size_t(y) * size_t(picture->width)]; };
-  const auto encode = [&](int fd) { return EncodeGreyPng(fd, picture->width, picture->height, std::nullopt, row_at); };
+  const auto encode = [&](int fd) { return base::EncodeGreyPng(fd, picture->width, picture->height, std::nullopt, row_at); };
   if (const base::WriteResult written = base::WriteFile(png, encode); !written.ok()) {
     return "cannot be thumbnailed: the thumbnail " + base::Quoted(png.string()) + " " + written.reason();
   }

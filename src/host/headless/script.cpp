@@ -5,9 +5,9 @@
 #include <charconv>
 #include <limits>
 
-#include "host/common/key_names.h"
+#include "host/cli/key_names.h"
 #include "base/quoted.h"
-#include "platform/utf8.h"
+#include "machine/utf8.h"
 
 namespace kestrand::host {
 
@@ -35,9 +35,9 @@ std::optional<Number> ParseNumber(std::string_view word) {
   return value;
 }
 
-std::optional<platform::MouseButtonId> ParseButton(std::string_view word) {
-  if (word == "left") return platform::MouseButtonId::Left;
-  if (word == "right") return platform::MouseButtonId::Right;
+std::optional<machine::MouseButtonId> ParseButton(std::string_view word) {
+  if (word == "left") return machine::MouseButtonId::Left;
+  if (word == "right") return machine::MouseButtonId::Right;
   return std::nullopt;
 }
 
@@ -52,7 +52,7 @@ class LineParser {
     if (command == "key") {
       // The key is taken as it stands, so that `key #` types a '#'.
       if (!arguments(1)) return "key needs one key: a character or a key name";
-      const std::optional<platform::KeyStroke> key = ParseKey(words_[1]);
+      const std::optional<machine::KeyStroke> key = ParseKey(words_[1]);
       if (!key) return "unknown key " + base::Quoted(words_[1]);
       steps.push_back({.kind = StepKind::Key, .key = *key});
       return {};
@@ -118,9 +118,9 @@ class LineParser {
     return words_.size() == count + 1 || words_[count + 1].starts_with('#');
   }
 
-  static std::optional<platform::KeyStroke> ParseKey(std::string_view word) {
+  static std::optional<machine::KeyStroke> ParseKey(std::string_view word) {
     std::string_view rest = word;
-    const std::optional<char32_t> first = platform::NextCodePoint(rest);
+    const std::optional<char32_t> first = machine::NextCodePoint(rest);
     if (first && rest.empty()) return KeyFromCharacter(*first);
     return KeyFromName(word);
   }
@@ -131,9 +131,9 @@ class LineParser {
     std::string_view text = command_end == std::string_view::npos ? "" : line_.substr(command_end + 1);
     if (text.empty()) return "type needs a text";
     while (!text.empty()) {
-      const std::optional<char32_t> character = platform::NextCodePoint(text);
+      const std::optional<char32_t> character = machine::NextCodePoint(text);
       if (!character) return "type text is not UTF-8";
-      const std::optional<platform::KeyStroke> key = KeyFromCharacter(*character);
+      const std::optional<machine::KeyStroke> key = KeyFromCharacter(*character);
       if (!key) return "no key types character U+" + Hex(*character);
       steps.push_back({.kind = StepKind::Key, .key = *key});
     }

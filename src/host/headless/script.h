@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
+#include "machine/keyboard.h"
+#include "machine/mouse.h"
 
 namespace kestrand::host {
 
@@ -16,9 +16,9 @@ enum class StepKind { Key, Shift, MouseMove, Button, Wheel, Wait, Shot, Signal }
 // kind uses the fields named beside it.
 struct Step {
   StepKind kind = StepKind::Wait;
-  platform::KeyStroke key{};                                        // Key
+  machine::KeyStroke key{};                                        // Key
   bool down = false;                                                // Shift, Button
-  platform::MouseButtonId button = platform::MouseButtonId::Left;  // Button
+  machine::MouseButtonId button = machine::MouseButtonId::Left;  // Button
   int x = 0, y = 0;                                                 // MouseMove
   int notches = 0;  // Wheel: toward the user positive
   uint64_t length_us = 0;                                           // Wait

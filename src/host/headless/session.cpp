@@ -3,13 +3,13 @@
 #include <iostream>
 
 #include "app/first_drawing.h"
-#include "host/common/drives.h"
-#include "host/common/end_signals.h"
-#include "host/common/measurement.h"
-#include "host/common/outputs.h"
+#include "host/cli/drives.h"
+#include "host/cli/end_signals.h"
+#include "host/desktop/measurement.h"
+#include "host/cli/outputs.h"
 #include "base/quoted.h"
-#include "host/common/png_writer.h"
-#include "host/common/trash.h"
+#include "host/screen/png_writer.h"
+#include "host/desktop/trash.h"
 #include "host/printer/make_printer.h"
 
 namespace kestrand::host {
@@ -19,7 +19,7 @@ namespace {
 // Writes the output files the options name; those that failed, each with why.
 std::vector<std::string> WriteOutputs(const Options& options, const ScriptRun& run) {
   std::vector<std::string> failed;
-  const platform::Video& video = run.pc->video;
+  const machine::Video& video = run.pc->video;
   const auto note = [&failed](const std::string& file, const base::WriteResult& result) {
     if (!result.ok()) failed.push_back(Unwritten(file, result));
   };
@@ -56,7 +56,7 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
   std::string output_error;
   const bool writable = !steps || OutputsWritable(options, *steps, output_error);
   run.host = std::make_unique<VirtualClockHost>(steps ? std::move(*steps) : std::vector<Step>{});
-  run.pc = std::make_unique<platform::Pc>(*run.host, options.hardware);
+  run.pc = std::make_unique<machine::Pc>(*run.host, options.hardware);
   run.host->attach(*run.pc);
   VirtualClockHost* host = run.host.get();
   run.pc->printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [host] { host->outside_wait(); }));
@@ -90,7 +90,7 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
       run.host->watch(kestrand);
       kestrand.run();
     }
-  } catch (const platform::PowerOff& off) {
+  } catch (const machine::PowerOff& off) {
     run.exit_code = off.exit_code;
   }
   if (const auto& ending = run.host->ending()) {

@@ -6,8 +6,8 @@
 
 #include "app/kestrand.h"
 #include "host/headless/virtual_host.h"
-#include "host/common/options.h"
-#include "platform/pc.h"
+#include "host/cli/options.h"
+#include "machine/pc.h"
 
 namespace kestrand::host {
 
@@ -19,10 +19,10 @@ struct ScriptRun {
   std::string message;
   std::vector<Tone> tones;
   std::unique_ptr<VirtualClockHost> host;
-  std::unique_ptr<platform::Pc> pc;  // after host: it holds a reference to it
+  std::unique_ptr<machine::Pc> pc;  // after host: it holds a reference to it
 };
 
-using ProgramEntry = std::function<void(platform::Pc&)>;
+using ProgramEntry = std::function<void(machine::Pc&)>;
 
 // Runs a program (the real one unless a test gives its own) against script text on a
 // virtual clock, with the drives, hardware and output files of the options. SIGTERM and

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <csignal>
 
-#include "host/common/end_signals.h"
-#include "host/common/outputs.h"
-#include "host/common/png_writer.h"
+#include "host/cli/end_signals.h"
+#include "host/cli/outputs.h"
+#include "host/screen/png_writer.h"
 
 namespace kestrand::host {
 
@@ -29,39 +29,39 @@ constexpr uint64_t kMouseOnlyPolls = 32;
 void VirtualClockHost::end_if_signalled() {
   if (const int signal = EndSignals::ending()) {
     ending_ = EndForSignal(program_, signal);
-    throw platform::PowerOff{ending_->exit_code};
+    throw machine::PowerOff{ending_->exit_code};
   }
 }
 
 void VirtualClockHost::outside_wait() { end_if_signalled(); }
 
-void VirtualClockHost::poll(platform::PollKind kind) {
+void VirtualClockHost::poll(machine::PollKind kind) {
   end_if_signalled();
   if (key_unread_ && pc_->keyboard.buffer_empty()) {
     key_unread_ = false;
     quiet_polls_ = 0;
   }
-  if (kind == platform::PollKind::Keyboard) mouse_only_polls_ = 0;
-  else if (kind == platform::PollKind::Mouse) ++mouse_only_polls_;
+  if (kind == machine::PollKind::Keyboard) mouse_only_polls_ = 0;
+  else if (kind == machine::PollKind::Mouse) ++mouse_only_polls_;
   advance_clock(kind);
-  if (now_us_ >= kRunLimitUs) throw platform::PowerOff{3};
+  if (now_us_ >= kRunLimitUs) throw machine::PowerOff{3};
   run_steps();
   // A signal sent by the last line must end the run as a signal, not as a finished script.
   end_if_signalled();
-  if (kind == platform::PollKind::Keyboard && script_done() && pc_->keyboard.buffer_empty()) {
-    throw platform::PowerOff{0};
+  if (kind == machine::PollKind::Keyboard && script_done() && pc_->keyboard.buffer_empty()) {
+    throw machine::PowerOff{0};
   }
 }
 
-void VirtualClockHost::advance_clock(platform::PollKind kind) {
+void VirtualClockHost::advance_clock(machine::PollKind kind) {
   ++quiet_polls_;
-  mouse_polls_in_a_row_ = kind == platform::PollKind::Mouse ? mouse_polls_in_a_row_ + 1 : 0;
+  mouse_polls_in_a_row_ = kind == machine::PollKind::Mouse ? mouse_polls_in_a_row_ + 1 : 0;
   if (quiet_polls_ <= kIdlePolls) idle_stride_us_ = kPollStepUs;
   now_us_ += waiting_ ? kPollStepUs : idle_stride_us_;
   if (!waiting_ && quiet_polls_ > kIdlePolls) idle_stride_us_ = std::min(2 * idle_stride_us_, kLongestStrideUs);
   if (!waiting_ || now_us_ >= wait_end_us_) return;
   // A program asking for a key is idle: the clock jumps to the wait's end.
-  if (kind == platform::PollKind::Keyboard) {
+  if (kind == machine::PollKind::Keyboard) {
     now_us_ = wait_end_us_;
     return;
   }
@@ -95,15 +95,15 @@ bool VirtualClockHost::may_run() const {
 }
 
 bool VirtualClockHost::run(const Step& step) {
-  platform::Pc& pc = *pc_;
+  machine::Pc& pc = *pc_;
   switch (step.kind) {
     case StepKind::Key:
       if (pc.keyboard.push(step.key)) key_unread_ = true;
       return true;
     case StepKind::Shift: {
       const uint8_t flags = pc.keyboard.shift_flags();
-      pc.keyboard.set_shift_flags(step.down ? flags | platform::shift_flag::kLeftShift
-                                            : flags & ~platform::shift_flag::kLeftShift);
+      pc.keyboard.set_shift_flags(step.down ? flags | machine::shift_flag::kLeftShift
+                                            : flags & ~machine::shift_flag::kLeftShift);
       return true;
     }
     case StepKind::MouseMove:

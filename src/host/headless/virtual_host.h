@@ -6,10 +6,10 @@
 
 #include "app/ending.h"
 #include "app/kestrand.h"
-#include "host/common/tone.h"
+#include "host/cli/tone.h"
 #include "host/headless/script.h"
-#include "platform/host.h"
-#include "platform/pc.h"
+#include "machine/host.h"
+#include "machine/pc.h"
 
 namespace kestrand::host {
 
@@ -19,14 +19,14 @@ inline constexpr uint64_t kRunLimitUs = 24ull * 60 * 60 * 1'000'000;
 // A host on a virtual clock that plays a script into the PC as the program polls.
 // Every poll moves the clock on a little, so every waiting loop of the program ends;
 // where nothing can happen for a while, the clock jumps, so no run takes long.
-class VirtualClockHost : public platform::Host {
+class VirtualClockHost : public machine::Host {
  public:
   explicit VirtualClockHost(std::vector<Step> steps) : steps_(std::move(steps)) {}
-  void attach(platform::Pc& pc) { pc_ = &pc; }
+  void attach(machine::Pc& pc) { pc_ = &pc; }
   // The program to ask for a rescue copy when the runner is ended by a signal.
   void watch(ProgramStatus& program) { program_ = &program; }
 
-  void poll(platform::PollKind kind) override;
+  void poll(machine::PollKind kind) override;
   // The host's turn while the program waits on the world outside the machine: only the
   // end signals are answered, so the virtual clock and the script stay where they are.
   void outside_wait();
@@ -46,7 +46,7 @@ class VirtualClockHost : public platform::Host {
  private:
   // On SIGTERM, SIGHUP or SIGINT: the rescue copy of unsaved changes, then the end.
   void end_if_signalled();
-  void advance_clock(platform::PollKind kind);
+  void advance_clock(machine::PollKind kind);
   void run_steps();
   // Whether the next step may run now; a key unread holds back what follows it.
   bool may_run() const;
@@ -66,7 +66,7 @@ class VirtualClockHost : public platform::Host {
   uint64_t mouse_only_polls_ = 0;
   uint64_t mouse_polls_in_a_row_ = 0;
   bool key_unread_ = false;
-  platform::Pc* pc_ = nullptr;
+  machine::Pc* pc_ = nullptr;
   ProgramStatus* program_ = nullptr;
   std::optional<Ending> ending_;
   std::vector<Tone> tones_;

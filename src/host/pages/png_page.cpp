@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/pages/page_raster.h"
-#include "host/printer/png_encoder.h"
+#include "base/png_encoder.h"
 
 namespace kestrand::host {
 
@@ -22,7 +22,7 @@ bool WriteGreyPng(cairo_surface_t* ink, int dpi, int fd) {
   const unsigned char* pixels = cairo_image_surface_get_data(ink);
   // The ink is alpha: the paper is white where there is none.
   std::vector<uint8_t> row(static_cast<size_t>(width));
-  return EncodeGreyPng(fd, width, cairo_image_surface_get_height(ink), dpi, [&](int y) {
+  return base::EncodeGreyPng(fd, width, cairo_image_surface_get_height(ink), dpi, [&](int y) {
     const unsigned char* alpha = pixels + size_t(y) * size_t(stride);
     for (int x = 0; x < width; ++x) row[size_t(x)] = uint8_t(255 - alpha[x]);
     return row.data();

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/printer.h"
+#include "machine/printer.h"
 
 namespace kestrand::host {
 
 // The status lines of a device that is never busy and never out of paper; what it
 // cannot do shows when the bytes or the job reach it.
-constexpr platform::PrinterStatus kAlwaysReady{.busy = false, .paper_out = false, .selected = true, .error = false};
+constexpr machine::PrinterStatus kAlwaysReady{.busy = false, .paper_out = false, .selected = true, .error = false};
 
 }  // namespace kestrand::host

@@ -6,7 +6,7 @@
 
 namespace kestrand::host {
 
-std::unique_ptr<platform::Printer> MakePrinter(const PrinterOptions& options, std::ostream& out, std::ostream& err,
+std::unique_ptr<machine::Printer> MakePrinter(const PrinterOptions& options, std::ostream& out, std::ostream& err,
                                                const OutsideWait& wait, PrintNotice also) {
   PrintNotice told = [&out, also = std::move(also)](const std::string& where) {
     out << "kestrand: printed to " << where << std::endl;

@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "host/printer/beside_executable.h"
+#include "base/beside_executable.h"
 #include "host/printer/page_module.h"
 
 namespace kestrand::host {
@@ -21,7 +21,7 @@ struct PageModule {
 const PageModule& Module() {
   static const PageModule module = [] {
     PageModule found;
-    const std::filesystem::path path = BesideExecutable(kPageModule);
+    const std::filesystem::path path = base::BesideExecutable(kPageModule);
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle != nullptr) {
       found.pdf = reinterpret_cast<PdfEntry>(dlsym(handle, kPdfEntry));

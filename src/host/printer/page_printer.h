@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/printer/escp_interpreter.h"
-#include "platform/printer.h"
+#include "machine/printer.h"
 
 namespace kestrand::host {
 
@@ -15,15 +15,15 @@ using PageSink = std::function<bool(const std::vector<PrintedPage>&)>;
 // The virtual printer: reads the bytes as the printer would and, when the program
 // closes the channel, hands the job's pages to its sink. It is always ready, since it
 // never runs out of paper; a failure to deliver comes back when the job ends.
-class PagePrinter : public platform::Printer {
+class PagePrinter : public machine::Printer {
  public:
   PagePrinter(PrinterModel model, PageSink sink, Paper paper = kLetter)
       : interpreter_(model, paper), sink_(std::move(sink)) {}
 
-  platform::PrinterStatus status() const override;
-  platform::PrintOutcome accept(uint8_t byte) override;
+  machine::PrinterStatus status() const override;
+  machine::PrintOutcome accept(uint8_t byte) override;
   void reset() override { interpreter_.initialise(); }
-  platform::PrintOutcome end_job() override;
+  machine::PrintOutcome end_job() override;
 
  private:
   EscpInterpreter interpreter_;

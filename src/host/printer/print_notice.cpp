@@ -4,27 +4,27 @@ namespace kestrand::host {
 
 namespace {
 
-class TellingPrinter final : public platform::Printer {
+class TellingPrinter final : public machine::Printer {
  public:
-  TellingPrinter(std::unique_ptr<platform::Printer> device, std::string where, PrintNotice told)
+  TellingPrinter(std::unique_ptr<machine::Printer> device, std::string where, PrintNotice told)
       : device_(std::move(device)), where_(std::move(where)), told_(std::move(told)) {}
 
-  platform::PrinterStatus status() const override { return device_->status(); }
-  platform::PrintOutcome accept(uint8_t byte) override {
+  machine::PrinterStatus status() const override { return device_->status(); }
+  machine::PrintOutcome accept(uint8_t byte) override {
     job_open_ = true;
     return device_->accept(byte);
   }
   void reset() override { device_->reset(); }
-  platform::PrintOutcome end_job() override {
-    const platform::PrintOutcome outcome = device_->end_job();
+  machine::PrintOutcome end_job() override {
+    const machine::PrintOutcome outcome = device_->end_job();
     // A channel opened and closed with nothing sent printed nothing.
-    if (outcome == platform::PrintOutcome::Done && job_open_) told_(where_);
+    if (outcome == machine::PrintOutcome::Done && job_open_) told_(where_);
     job_open_ = false;
     return outcome;
   }
 
  private:
-  std::unique_ptr<platform::Printer> device_;
+  std::unique_ptr<machine::Printer> device_;
   std::string where_;
   PrintNotice told_;
   bool job_open_ = false;
@@ -38,7 +38,7 @@ std::string FullPath(const std::filesystem::path& path) {
   return (error ? path : full.lexically_normal()).string();
 }
 
-std::unique_ptr<platform::Printer> TellingAfterEachJob(std::unique_ptr<platform::Printer> device,
+std::unique_ptr<machine::Printer> TellingAfterEachJob(std::unique_ptr<machine::Printer> device,
                                                        std::string where, PrintNotice told) {
   return std::make_unique<TellingPrinter>(std::move(device), std::move(where), std::move(told));
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/printer.h"
+#include "machine/printer.h"
 
 namespace kestrand::host {
 
@@ -16,7 +16,7 @@ using PrintNotice = std::function<void(const std::string& where)>;
 std::string FullPath(const std::filesystem::path& path);
 
 // A device that keeps no names of its own told about after each job it took bytes of.
-std::unique_ptr<platform::Printer> TellingAfterEachJob(std::unique_ptr<platform::Printer> device,
+std::unique_ptr<machine::Printer> TellingAfterEachJob(std::unique_ptr<machine::Printer> device,
                                                        std::string where, PrintNotice told);
 
 }  // namespace kestrand::host

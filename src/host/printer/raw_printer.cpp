@@ -34,7 +34,7 @@ RawPrinter::~RawPrinter() {
   }
 }
 
-platform::PrinterStatus RawPrinter::status() const {
+machine::PrinterStatus RawPrinter::status() const {
   return kAlwaysReady;
 }
 
@@ -52,15 +52,15 @@ bool RawPrinter::open_target() {
   }
 }
 
-platform::PrintOutcome RawPrinter::accept(uint8_t byte) {
-  if (failed_) return platform::PrintOutcome::IoError;
+machine::PrintOutcome RawPrinter::accept(uint8_t byte) {
+  if (failed_) return machine::PrintOutcome::IoError;
   if (fd_ < 0 && !open_target()) {
     failed_ = true;
-    return platform::PrintOutcome::IoError;
+    return machine::PrintOutcome::IoError;
   }
   pending_.push_back(byte);
-  if (pending_.size() >= kBlockBytes && !flush()) return platform::PrintOutcome::IoError;
-  return platform::PrintOutcome::Done;
+  if (pending_.size() >= kBlockBytes && !flush()) return machine::PrintOutcome::IoError;
+  return machine::PrintOutcome::Done;
 }
 
 bool RawPrinter::flush(bool may_wait) {
@@ -87,7 +87,7 @@ bool RawPrinter::flush(bool may_wait) {
   return !failed_;
 }
 
-platform::PrintOutcome RawPrinter::end_job() {
+machine::PrintOutcome RawPrinter::end_job() {
   if (fd_ >= 0) {
     flush();
     if (::close(fd_) != 0) failed_ = true;
@@ -95,7 +95,7 @@ platform::PrintOutcome RawPrinter::end_job() {
   }
   const bool failed = failed_;
   failed_ = false;
-  return failed ? platform::PrintOutcome::IoError : platform::PrintOutcome::Done;
+  return failed ? machine::PrintOutcome::IoError : machine::PrintOutcome::Done;
 }
 
 }  // namespace kestrand::host

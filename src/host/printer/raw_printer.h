@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/printer/outside_wait.h"
-#include "platform/printer.h"
+#include "machine/printer.h"
 
 namespace kestrand::host {
 
@@ -15,16 +15,16 @@ enum class RawTarget { AppendFile, Device };
 // byte of a job and closed when the job ends. Nothing here blocks: a FIFO nobody reads
 // or a device that stops taking bytes is waited for in slices, and after 10 s without
 // progress the byte fails as it would on a printer that is switched off.
-class RawPrinter : public platform::Printer {
+class RawPrinter : public machine::Printer {
  public:
   RawPrinter(std::filesystem::path path, RawTarget target, OutsideWait wait = {})
       : path_(std::move(path)), target_(target), wait_(std::move(wait)) {}
   ~RawPrinter() override;
 
-  platform::PrinterStatus status() const override;
-  platform::PrintOutcome accept(uint8_t byte) override;
+  machine::PrinterStatus status() const override;
+  machine::PrintOutcome accept(uint8_t byte) override;
   void reset() override {}
-  platform::PrintOutcome end_job() override;
+  machine::PrintOutcome end_job() override;
 
  private:
   bool open_target();

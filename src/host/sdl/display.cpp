@@ -8,9 +8,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "host/common/window_geometry.h"
-#include "host/common/window_place.h"
-#include "host/common/window_title.h"
+#include "host/sdl/window_geometry.h"
+#include "host/sdl/window_place.h"
+#include "host/screen/window_title.h"
 #include "host/sdl/quiet_stderr.h"
 #include "host/sdl/x11_resources.h"
 
@@ -18,7 +18,7 @@ namespace kestrand::host {
 
 namespace {
 
-using platform::kScreenWidthPx;
+using machine::kScreenWidthPx;
 
 // The monitors, and the work area and scale of the one the window opens on: where the
 // kept geometry puts its middle, else the first.
@@ -149,7 +149,7 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
     return nullptr;
   }
   for (size_t i = 0; i < 16; ++i) {
-    const platform::Rgb& c = platform::kEgaPalette[i];
+    const machine::Rgb& c = machine::kEgaPalette[i];
     display->argb_palette_[i] = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
   }
   // The driver draws its own pointer; the desktop's would sit on top of it.
@@ -182,7 +182,7 @@ bool Display::fit_texture(const Letterbox& box) {
 
 // The first and last rows of the picture rectangle whose picture rows changed since the
 // frame last shown; first > last when none did.
-std::pair<int, int> Display::changed_rows(const platform::Frame& frame) const {
+std::pair<int, int> Display::changed_rows(const machine::Frame& frame) const {
   int first = int(scale_.rows.size()), last = -1;
   for (int y = 0; y < int(scale_.rows.size()); ++y) {
     const size_t row = size_t(scale_.rows[size_t(y)]) * kScreenWidthPx;
@@ -196,7 +196,7 @@ std::pair<int, int> Display::changed_rows(const platform::Frame& frame) const {
 
 // Scales the changed rows straight into the streaming texture. A locked rectangle is
 // written whole, whatever the renderer kept of it.
-void Display::scale_rows(const platform::Frame& frame, int first, int last) {
+void Display::scale_rows(const machine::Frame& frame, int first, int last) {
   void* pixels = nullptr;
   int pitch = 0;
   const SDL_Rect rows{0, first, scaled_for_.w, last - first + 1};
@@ -217,7 +217,7 @@ void Display::scale_rows(const platform::Frame& frame, int first, int last) {
   texture_stale_ = false;
 }
 
-void Display::show(const platform::Frame& frame) {
+void Display::show(const machine::Frame& frame) {
   const Letterbox box = letterbox();
   const Rect& r = box.picture;
   // A minimised window has no room for a picture.

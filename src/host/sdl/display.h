@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/sdl/letterbox.h"
-#include "platform/frame.h"
+#include "machine/frame.h"
 
 namespace kestrand::host {
 
@@ -24,7 +24,7 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
-  void show(const platform::Frame& frame);
+  void show(const machine::Frame& frame);
   void toggle_fullscreen();
   Letterbox letterbox() const;
   // The display's refresh period: frames are never presented faster.
@@ -34,8 +34,8 @@ class Display {
  private:
   Display() = default;
   bool fit_texture(const Letterbox& box);
-  std::pair<int, int> changed_rows(const platform::Frame& frame) const;
-  void scale_rows(const platform::Frame& frame, int first, int last);
+  std::pair<int, int> changed_rows(const machine::Frame& frame) const;
+  void scale_rows(const machine::Frame& frame, int first, int last);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the picture rectangle's size, remade when it changes
@@ -43,7 +43,7 @@ class Display {
   Rect scaled_for_;
   ScaleMap scale_;
   // The picture the texture holds, so that only rows that changed are scaled again.
-  std::array<uint8_t, platform::kScreenWidthPx * platform::kScreenHeightPx> shown_{};
+  std::array<uint8_t, machine::kScreenWidthPx * machine::kScreenHeightPx> shown_{};
   bool texture_stale_ = true;
 };
 

@@ -3,16 +3,16 @@
 #include <array>
 #include <optional>
 
-#include "host/common/key_names.h"
-#include "platform/scan_codes.h"
+#include "host/cli/key_names.h"
+#include "machine/scan_codes.h"
 
 namespace kestrand::host {
 
 namespace {
 
-using platform::KeyStroke;
-namespace flag = platform::shift_flag;
-namespace scan = platform::scan;
+using machine::KeyStroke;
+namespace flag = machine::shift_flag;
+namespace scan = machine::scan;
 
 constexpr KeyStroke kNone{0, 0};
 

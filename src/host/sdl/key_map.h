@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace kestrand::host {
 
@@ -14,7 +14,7 @@ namespace kestrand::host {
 struct KeyPress {
   enum class Kind { Nothing, Stroke, Text };
   Kind kind = Kind::Nothing;
-  platform::KeyStroke stroke{};
+  machine::KeyStroke stroke{};
 };
 
 // `makes_character`: the key is pressed with a modifier that makes characters on this
@@ -23,7 +23,7 @@ struct KeyPress {
 KeyPress MapKeyDown(const SDL_Keysym& key, bool makes_character = false);
 
 // The keystrokes for a text event: characters outside code page 437 are dropped.
-std::vector<platform::KeyStroke> MapText(std::string_view utf8);
+std::vector<machine::KeyStroke> MapText(std::string_view utf8);
 
 // The shift-flag byte for SDL's modifier state.
 uint8_t ShiftFlags(uint16_t sdl_mod);

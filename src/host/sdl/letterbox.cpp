@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/video.h"
+#include "machine/video.h"
 
 namespace kestrand::host {
 
@@ -27,7 +27,7 @@ Letterbox FitPicture(int window_w, int window_h, int output_w, int output_h) {
 PicturePoint PictureAtOutput(const Letterbox& box, double output_x, double output_y) {
   const Rect& r = box.picture;
   if (r.w <= 0 || r.h <= 0) return {};
-  return {(output_x - r.x) * platform::kScreenWidthPx / r.w, (output_y - r.y) * platform::kScreenHeightPx / r.h};
+  return {(output_x - r.x) * machine::kScreenWidthPx / r.w, (output_y - r.y) * machine::kScreenHeightPx / r.h};
 }
 
 PicturePoint PictureAt(const Letterbox& box, int window_x, int window_y) {
@@ -42,11 +42,11 @@ ScaleMap ScalePicture(const Letterbox& box) {
   // Each output pixel shows the picture pixel under its centre.
   for (int i = 0; i < r.w; ++i) {
     const double x = std::floor(PictureAtOutput(box, r.x + i + 0.5, r.y).x);
-    map.columns[size_t(i)] = uint16_t(std::clamp(x, 0.0, double(platform::kScreenWidthPx - 1)));
+    map.columns[size_t(i)] = uint16_t(std::clamp(x, 0.0, double(machine::kScreenWidthPx - 1)));
   }
   for (int i = 0; i < r.h; ++i) {
     const double y = std::floor(PictureAtOutput(box, r.x, r.y + i + 0.5).y);
-    map.rows[size_t(i)] = uint16_t(std::clamp(y, 0.0, double(platform::kScreenHeightPx - 1)));
+    map.rows[size_t(i)] = uint16_t(std::clamp(y, 0.0, double(machine::kScreenHeightPx - 1)));
   }
   return map;
 }

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-#include "host/common/end_signals.h"
+#include "host/cli/end_signals.h"
 
 namespace kestrand::host {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "host/common/close_question.h"
+#include "host/sdl/close_question.h"
 
 namespace kestrand::host {
 

@@ -6,23 +6,23 @@
 #include <utility>
 
 #include "app/ending.h"
-#include "host/common/dropped_drawing.h"
-#include "host/common/end_signals.h"
-#include "host/common/png_writer.h"
-#include "host/common/poll_timing.h"
-#include "host/common/window_title.h"
+#include "host/cli/dropped_drawing.h"
+#include "host/cli/end_signals.h"
+#include "host/screen/png_writer.h"
+#include "host/screen/poll_timing.h"
+#include "host/screen/window_title.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/letterbox.h"
 #include "host/sdl/quit_question.h"
 #include "host/sdl/screenshot_name.h"
 #include "base/file_writer.h"
-#include "platform/clock.h"
+#include "machine/clock.h"
 
 namespace kestrand::host {
 
 namespace {
 
-using platform::MouseButtonId;
+using machine::MouseButtonId;
 
 // Polls without input that the program gets before the host starts to sleep in them:
 // enough for the program to answer one event, few enough that waiting costs nothing.
@@ -41,9 +41,9 @@ std::optional<MouseButtonId> ButtonOf(uint8_t sdl_button) {
 
 }  // namespace
 
-SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()), frame_(std::make_unique<platform::Frame>()) {}
+SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()), frame_(std::make_unique<machine::Frame>()) {}
 
-void SdlHost::attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio,
+void SdlHost::attach(machine::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio,
                      bool drive_c_fixed) {
   pc_ = &pc;
   drive_c_fixed_ = drive_c_fixed;
@@ -60,7 +60,7 @@ uint64_t SdlHost::now_us() const {
 }
 
 void SdlHost::tone(double frequency_hz, double length_ticks) {
-  audio_->play(frequency_hz, length_ticks / platform::kTicksPerSecond);
+  audio_->play(frequency_hz, length_ticks / machine::kTicksPerSecond);
 }
 
 void SdlHost::end_if_signalled() {
@@ -68,7 +68,7 @@ void SdlHost::end_if_signalled() {
   if (signal == 0) return;
   const Ending ending = EndForSignal(program_, signal);
   if (!ending.message.empty()) std::cerr << "kestrand: " << ending.message << std::endl;
-  throw platform::PowerOff{ending.exit_code};
+  throw machine::PowerOff{ending.exit_code};
 }
 
 void SdlHost::tell(const std::string& what) {
@@ -84,10 +84,10 @@ void SdlHost::end_notice_if_due(uint64_t now) {
   notice_until_us_.reset();
 }
 
-void SdlHost::poll(platform::PollKind kind) {
+void SdlHost::poll(machine::PollKind kind) {
   end_if_signalled();
   // The drawing the close question asked a name for is on the disk.
-  if (program_->saved_to_close()) throw platform::PowerOff{0};
+  if (program_->saved_to_close()) throw machine::PowerOff{0};
   end_notice_if_due(now_us());
   // Ctrl-C in the terminal asks as closing the window does.
   if (EndSignals::take_interrupt()) close_requested();
@@ -102,7 +102,7 @@ void SdlHost::poll(platform::PollKind kind) {
     present_if_due(now_us());
   }
   if (events) idle_polls_ = 0;
-  if (kind == platform::PollKind::Mouse) ++mouse_polls_since_press_;
+  if (kind == machine::PollKind::Mouse) ++mouse_polls_since_press_;
 }
 
 void SdlHost::outside_wait() {
@@ -175,7 +175,7 @@ void SdlHost::handle(const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
       if (suppress_text_) break;
-      for (const platform::KeyStroke& stroke : MapText(event.text.text)) pc_->keyboard.push(stroke);
+      for (const machine::KeyStroke& stroke : MapText(event.text.text)) pc_->keyboard.push(stroke);
       break;
     case SDL_MOUSEMOTION:
       move_pointer(event.motion.x, event.motion.y);
@@ -256,7 +256,7 @@ void SdlHost::close_requested() {
     picture_stale_ = true;
     return;
   }
-  throw platform::PowerOff{0};
+  throw machine::PowerOff{0};
 }
 
 void SdlHost::show_title() {

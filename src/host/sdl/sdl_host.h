@@ -10,31 +10,31 @@
 #include <vector>
 
 #include "app/kestrand.h"
-#include "host/common/shown_picture.h"
+#include "host/screen/shown_picture.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "host/sdl/x11_keys.h"
-#include "platform/frame.h"
-#include "platform/host.h"
-#include "platform/pc.h"
+#include "machine/frame.h"
+#include "machine/host.h"
+#include "machine/pc.h"
 
 namespace kestrand::host {
 
 // The host of a desktop window: desktop input into the PC's devices, the PC's picture
 // and tones out, and sleep while the program only waits.
-class SdlHost final : public platform::Host {
+class SdlHost final : public machine::Host {
  public:
   SdlHost();
   // `program` answers whether closing the window would lose changes, writes the rescue
   // copy when a signal ends it, and takes the drawings dropped on the window (which may
   // not move drive C when it is fixed).
-  void attach(platform::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio, bool drive_c_fixed);
+  void attach(machine::Pc& pc, ProgramStatus& program, Display& display, SpeakerAudio& audio, bool drive_c_fixed);
 
   // Shows what just happened in the window's title for a few seconds (where a print or a
   // screenshot went), for a user who has no terminal to read it in.
   void tell(const std::string& what);
 
-  void poll(platform::PollKind kind) override;
+  void poll(machine::PollKind kind) override;
   uint64_t now_us() const override;
   void tone(double frequency_hz, double length_ticks) override;
   // The host's turn while the program waits on the world outside the machine: the
@@ -60,11 +60,11 @@ class SdlHost final : public platform::Host {
   int wait_ms(uint64_t now, uint64_t longest_us) const;
 
   std::chrono::steady_clock::time_point start_;
-  platform::Pc* pc_ = nullptr;
+  machine::Pc* pc_ = nullptr;
   ProgramStatus* program_ = nullptr;
   Display* display_ = nullptr;
   SpeakerAudio* audio_ = nullptr;
-  std::unique_ptr<platform::Frame> frame_;
+  std::unique_ptr<machine::Frame> frame_;
   std::optional<ShownPicture> shown_;  // what the last frame showed
   bool picture_stale_ = true;  // the window needs a new frame whatever the PC shows
   uint64_t last_present_us_ = 0;

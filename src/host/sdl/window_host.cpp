@@ -6,17 +6,17 @@
 
 #include "app/first_drawing.h"
 #include "app/kestrand.h"
-#include "host/common/drives.h"
-#include "host/common/dropped_drawing.h"
-#include "host/common/end_signals.h"
-#include "host/common/measurement.h"
-#include "host/common/outputs.h"
-#include "host/common/trash.h"
+#include "host/cli/drives.h"
+#include "host/cli/dropped_drawing.h"
+#include "host/cli/end_signals.h"
+#include "host/desktop/measurement.h"
+#include "host/cli/outputs.h"
+#include "host/desktop/trash.h"
 #include "host/printer/make_printer.h"
 #include "host/sdl/audio.h"
 #include "host/sdl/display.h"
 #include "host/sdl/sdl_host.h"
-#include "platform/pc.h"
+#include "machine/pc.h"
 
 namespace kestrand::host {
 namespace {
@@ -24,10 +24,10 @@ namespace {
 // When the program ends by itself, what it left on the text screen is what a DOS prompt
 // would have shown below it (the hardware message, say); the window closes, so it goes
 // to standard output instead.
-void PrintLeftOverText(const platform::Video& video) {
+void PrintLeftOverText(const machine::Video& video) {
   if (video.graphics()) return;
   std::vector<std::string> rows;
-  for (int row = 0; row < platform::kTextRows; ++row) {
+  for (int row = 0; row < machine::kTextRows; ++row) {
     std::string text = ScreenRowText(video, row);
     text.erase(text.find_last_not_of(' ') + 1);
     rows.push_back(text);
@@ -40,7 +40,7 @@ void PrintLeftOverText(const platform::Video& video) {
 
 int RunWindow(const Options& options) {
   SdlHost host;
-  platform::Pc pc(host, options.hardware);
+  machine::Pc pc(host, options.hardware);
   pc.printer.attach(MakePrinter(options.printer, std::cout, std::cerr, [&host] { host.outside_wait(); },
                                 [&host](const std::string& where) { host.tell("printed to " + where); }));
   pc.discard = DesktopTrash(std::cerr);
@@ -70,7 +70,7 @@ int RunWindow(const Options& options) {
   host.attach(pc, program, *display, audio, DriveCFixed(options));
   try {
     program.run();
-  } catch (const platform::PowerOff& off) {
+  } catch (const machine::PowerOff& off) {
     return off.exit_code;
   }
   PrintLeftOverText(pc.video);

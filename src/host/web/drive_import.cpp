@@ -10,8 +10,8 @@
 
 #include "drawformat/file_bytes.h"
 #include "drawformat/file_layout.h"
-#include "platform/dos.h"
-#include "platform/dos_names.h"
+#include "machine/dos.h"
+#include "machine/dos_names.h"
 
 namespace {
 std::string answer;
@@ -20,7 +20,7 @@ std::string answer;
 // The files of a folder as the program lists them, a line each: the DOS name (in UTF-8),
 // a tab and the host name, so that the page names and finds them as Load Drawing does.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_drive_names(const char* folder) {
-  using namespace kestrand::platform;
+  using namespace kestrand::machine;
   Dos dos;
   dos.map_drive('C', folder);
   answer.clear();

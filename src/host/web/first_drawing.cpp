@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/utf8.h"
+#include "machine/utf8.h"
 
 EM_ASYNC_JS(char*, kestrand_page_first_drawing, (), {
   const name = await Module.kestrand.firstDrawing();
@@ -21,7 +21,7 @@ std::string PageFirstDrawing() {
   char* name = kestrand_page_first_drawing();
   if (!name) return {};
   // The page names drive C's files in UTF-8; the program's names are code page 437.
-  std::string first = platform::Utf8ToCp437(name, '?');
+  std::string first = machine::Utf8ToCp437(name, '?');
   std::free(name);
   return first;
 }

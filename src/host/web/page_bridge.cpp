@@ -61,10 +61,10 @@ namespace kestrand::host {
 
 void PageWait(int ms) { kestrand_page_wait(ms); }
 
-static_assert(sizeof(platform::Rgb) == 3, "the page reads the palette as 48 bytes");
+static_assert(sizeof(machine::Rgb) == 3, "the page reads the palette as 48 bytes");
 
-void PagePaint(const platform::Frame& frame) {
-  kestrand_page_paint(frame.pixels.data(), int(frame.pixels.size()), &platform::kEgaPalette[0].r);
+void PagePaint(const machine::Frame& frame) {
+  kestrand_page_paint(frame.pixels.data(), int(frame.pixels.size()), &machine::kEgaPalette[0].r);
 }
 
 void PageTone(double frequency_hz, double seconds) { kestrand_page_tone(frequency_hz, seconds); }
@@ -79,8 +79,8 @@ bool PageOfferPrint(const int32_t* runs, const int32_t* page_runs, size_t pages)
 void PageProgramEnded() { kestrand_page_ended(); }
 
 // The kinds are numbered as page.js reads them.
-void PageReading(const platform::KeyReading& reading) {
-  using Kind = platform::KeyReading::Kind;
+void PageReading(const machine::KeyReading& reading) {
+  using Kind = machine::KeyReading::Kind;
   const int kind = reading.kind == Kind::TextField ? 1 : reading.kind == Kind::EditorCommand ? 2 : 0;
   kestrand_page_reading(kind, reading.room);
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/frame.h"
-#include "platform/keyboard.h"
+#include "machine/frame.h"
+#include "machine/keyboard.h"
 
 namespace kestrand::host {
 
@@ -15,7 +15,7 @@ namespace kestrand::host {
 // browser run what is due).
 void PageWait(int ms);
 // Shows a frame on the canvas.
-void PagePaint(const platform::Frame& frame);
+void PagePaint(const machine::Frame& frame);
 void PageTone(double frequency_hz, double seconds);
 // Drive C from the browser's storage into the folder, before the program starts; false
 // when the browser refuses storage (the page then says so).
@@ -30,7 +30,7 @@ bool PageSyncDrive();
 bool PageOfferPrint(const int32_t* runs, const int32_t* page_runs, size_t pages);
 // What the program reads keys for now (a paste goes only into a text field, and only as
 // far as its room; the page's command buttons only to the editor's next command).
-void PageReading(const platform::KeyReading& reading);
+void PageReading(const machine::KeyReading& reading);
 // The tab's title, and whether F2 can save the drawing under its name.
 void PageTitle(const std::string& title, bool named);
 // The program has ended by itself.

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <string>
 
-#include "host/common/poll_timing.h"
-#include "host/common/window_title.h"
+#include "host/screen/poll_timing.h"
+#include "host/screen/window_title.h"
 #include "host/sdl/key_map.h"
 #include "host/web/page_bridge.h"
 #include "host/web/page_keys.h"
 #include "host/web/utf8.h"
-#include "platform/clock.h"
+#include "machine/clock.h"
 
 namespace kestrand::host {
 
 namespace {
 
-using platform::MouseButtonId;
+using machine::MouseButtonId;
 
 // The browser shows at most one picture per display frame.
 constexpr uint64_t kFrameUs = 16'667;
@@ -39,15 +39,15 @@ std::optional<MouseButtonId> ButtonOf(int page_button) {
 
 }  // namespace
 
-WebHost::WebHost() : start_ms_(emscripten_get_now()), frame_(std::make_unique<platform::Frame>()) {}
+WebHost::WebHost() : start_ms_(emscripten_get_now()), frame_(std::make_unique<machine::Frame>()) {}
 
 uint64_t WebHost::now_us() const { return uint64_t((emscripten_get_now() - start_ms_) * 1000.0); }
 
 void WebHost::tone(double frequency_hz, double length_ticks) {
-  PageTone(frequency_hz, length_ticks / platform::kTicksPerSecond);
+  PageTone(frequency_hz, length_ticks / machine::kTicksPerSecond);
 }
 
-void WebHost::poll(platform::PollKind kind) {
+void WebHost::poll(machine::PollKind kind) {
   // Removals and renames reach the browser's storage before the program shows its next
   // screen; saves have been synced by their own flush already.
   if (PageDriveChanged()) PageSyncDrive();
@@ -70,7 +70,7 @@ void WebHost::poll(platform::PollKind kind) {
     clock_us_ = last_yield_us_ = now_us();
   }
   if (events) idle_polls_ = 0;
-  if (kind == platform::PollKind::Mouse) ++mouse_polls_since_press_;
+  if (kind == machine::PollKind::Mouse) ++mouse_polls_since_press_;
 }
 
 // Hands queued events to the devices in order, as far as the program can take them now:
@@ -123,7 +123,7 @@ void WebHost::key_down(const PageEvent& event) {
   // Option is the character while the program reads text, else Alt for the key's place.
   const bool option = (event.modifiers & page_modifier::kOption) != 0;
   const bool makes_character =
-      (event.modifiers & page_modifier::kAltGraph) != 0 || (option && pc_->keyboard.reading().kind == platform::KeyReading::Kind::TextField);
+      (event.modifiers & page_modifier::kAltGraph) != 0 || (option && pc_->keyboard.reading().kind == machine::KeyReading::Kind::TextField);
   const char letter = option && !makes_character                       ? 0
                       : event.character >= 'A' && event.character <= 'Z' ? char(event.character - 'A' + 'a')
                       : event.character < 0x80                          ? char(event.character)
@@ -136,13 +136,13 @@ void WebHost::key_down(const PageEvent& event) {
   } else if (press.kind == KeyPress::Kind::Text && event.character != 0) {
     std::string text;
     AppendUtf8(text, event.character);
-    for (const platform::KeyStroke& stroke : MapText(text)) pc_->keyboard.push(stroke);
+    for (const machine::KeyStroke& stroke : MapText(text)) pc_->keyboard.push(stroke);
   }
 }
 
 // Only while the program waits, so a burst of keys costs nothing here.
 void WebHost::tell_page() {
-  const platform::KeyReading reading = pc_->keyboard.reading();
+  const machine::KeyReading reading = pc_->keyboard.reading();
   if (told_reading_ != reading) {
     PageReading(reading);
     told_reading_ = reading;
@@ -155,9 +155,11 @@ void WebHost::tell_page() {
 }
 
 void WebHost::paint_if_due(uint64_t now) {
+  // Most polls come within a frame of the last picture: they need not know what it
+  // would show now (the pointer's masks, the cursor) to know that it waits.
+  if (shown_ && now < last_paint_us_ + kFrameUs) return;
   const ShownPicture want = WantedPicture(*pc_, now);
   if (shown_ == want) return;
-  if (shown_ && now < last_paint_us_ + kFrameUs) return;
   ComposePicture(*pc_, want, *frame_);
   PagePaint(*frame_);
   shown_ = want;

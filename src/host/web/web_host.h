@@ -4,27 +4,27 @@
 #include <optional>
 #include <string>
 
-#include "host/common/shown_picture.h"
+#include "host/screen/shown_picture.h"
 #include "app/kestrand.h"
 #include "host/web/page_events.h"
-#include "platform/frame.h"
-#include "platform/host.h"
-#include "platform/pc.h"
+#include "machine/frame.h"
+#include "machine/host.h"
+#include "machine/pc.h"
 
 namespace kestrand::host {
 
 // The host of the web page: the page's queued input into the PC's devices as the program
 // reads them, the picture onto the canvas at most once a frame, tones to Web Audio, and
 // control back to the browser whenever the program only waits.
-class WebHost final : public platform::Host {
+class WebHost final : public machine::Host {
  public:
   WebHost();
-  void attach(platform::Pc& pc, const ProgramStatus& program) {
+  void attach(machine::Pc& pc, const ProgramStatus& program) {
     pc_ = &pc;
     program_ = &program;
   }
 
-  void poll(platform::PollKind kind) override;
+  void poll(machine::PollKind kind) override;
   uint64_t now_us() const override;
   void tone(double frequency_hz, double length_ticks) override;
 
@@ -38,12 +38,12 @@ class WebHost final : public platform::Host {
   void tell_page();
 
   double start_ms_;
-  platform::Pc* pc_ = nullptr;
+  machine::Pc* pc_ = nullptr;
   const ProgramStatus* program_ = nullptr;
   // What the page was last told of the program, so it hears only of changes.
-  std::optional<platform::KeyReading> told_reading_;
+  std::optional<machine::KeyReading> told_reading_;
   std::string told_title_;
-  std::unique_ptr<platform::Frame> frame_;
+  std::unique_ptr<machine::Frame> frame_;
   std::optional<ShownPicture> shown_;  // what the last frame showed
   uint64_t last_paint_us_ = 0;
   uint64_t last_yield_us_ = 0;

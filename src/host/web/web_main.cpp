@@ -14,15 +14,15 @@
 #include "host/web/print_download.h"
 #include "host/web/utf8.h"
 #include "host/web/web_host.h"
-#include "platform/cp437.h"
-#include "platform/dos_names.h"
-#include "platform/pc.h"
+#include "machine/cp437.h"
+#include "machine/dos_names.h"
+#include "machine/pc.h"
 
 namespace {
 // Where drive C lives in the page's file system; the browser's storage is mounted there.
 constexpr char kDriveFolder[] = "/kestrand/C";
 
-kestrand::platform::Pc* running_pc = nullptr;
+kestrand::machine::Pc* running_pc = nullptr;
 kestrand::Kestrand* running_program = nullptr;
 // The page's units setting, which it may give before the program runs.
 bool metric_offered = false;
@@ -43,7 +43,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kestrand_offer_metric(int metric) {
 // Row 0-24 of the screen as UTF-8, for the page's tests and benchmark to see what the
 // program shows without reading pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_screen_row(int row) {
-  using namespace kestrand::platform;
+  using namespace kestrand::machine;
   row_text.clear();
   if (!running_pc || row < 0 || row >= kTextRows) return row_text.c_str();
   const Video& video = running_pc->video;
@@ -58,7 +58,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_screen_row(int row) {
 int main() {
   using namespace kestrand;
   host::WebHost web_host;
-  platform::Pc pc(web_host);
+  machine::Pc pc(web_host);
   pc.printer.attach(std::make_unique<host::PagePrinter>(host::PrinterModel::Pin24, host::DownloadPdfSink()));
   // Without the browser's storage the drive still works for this visit; the page has said
   // that nothing will be kept, and every save fails as on a full disk.
@@ -68,7 +68,7 @@ int main() {
   program.offer_metric(metric_offered);
   // Opened as from the desktop: a drawing that cannot be opened is named over the menu.
   if (std::string first = host::PageFirstDrawing(); !first.empty()) {
-    OpenDesktopDrawing(program, pc.dos, "C:\\", first, platform::dos_names::to_host(first), std::cerr);
+    OpenDesktopDrawing(program, pc.dos, "C:\\", first, machine::dos_names::to_host(first), std::cerr);
   }
   web_host.attach(pc, program);
   running_pc = &pc;
