@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over CMake so that a new machine needs only `make run` or `make check`;
 # `make test` is the fast loop while working.
 BUILD ?= build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills of the whole drawing area: the tiled boundary fill of the empty area and the
 // solid filled box, against memset of the four planes' bytes they cover.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block moves of display memory: the undo snapshot and its step back (plane 1 through
 // Read Map Select and Map Mask), and the block get and put of a text row.
 #include <benchmark/benchmark.h>

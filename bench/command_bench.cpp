@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editor commands end to end, through the headless runner in process: the whole program
 // from the opening menu, keys typed by a script on the virtual clock.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting a folder of 1,000 drawings to PNG and to PDF, on one core and on every core,
 // and one thumbnail of the file manager's size (target under 20 ms). The all-core runs
 // report `speedup` over the one-core run of the same type, which should come to at least

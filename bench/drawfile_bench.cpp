@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing files at full size: coding and decoding the image beside a plain copy of the same
 // 26,720 bytes, and the picker's listing of a folder of a thousand drawings.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of ten thousand drawings beside a folder of one: the picker's listing against
 // a bare readdir, filter and sort of the same folder (its yardstick), start-up of the
 // program, and loading a chosen drawing.

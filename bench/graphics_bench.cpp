@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics primitives at full-screen scale: the fill on an open and on a maze region,
 // lines, and the frame render a host does on every change.
 #include <benchmark/benchmark.h>

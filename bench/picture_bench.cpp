@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the screen: the render to palette indices every host does on a change,
 // and a PNG screenshot of a busy screen.
 #include <benchmark/benchmark.h>

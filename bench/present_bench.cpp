@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key's effect to the presented frame in the window: a few rows of the drawing change
 // (the cursor marker moves), the frame is rendered with its pointer and shown. Beside it,
 // SDL's full-frame present on the same renderer (`yardstick_ns`): the whole picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A presentation print of a full drawing (336,565 bytes) through the printer port: from F10
 // to the finished PDF, the virtual printer to a PDF and to a PNG page, beside the same
 // bytes written raw to a file.

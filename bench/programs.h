@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The executables the benchmarks start.
 #pragma once
 #include <cstdlib>

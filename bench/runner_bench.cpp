@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts of 500 lines built to keep the headless runner busy: drags with long waits
 // and keys left unread, and a run that can never end. Each must take a few seconds of
 // real time at most, however much virtual time it covers.

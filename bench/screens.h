@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens the machine benchmarks work on.
 #pragma once
 #include <cstdint>

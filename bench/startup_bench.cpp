@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the executable for a headless run that ends at once, beside a plain C++
 // hello started the same way in the same run (`yardstick_ns`).
 #include <benchmark/benchmark.h>

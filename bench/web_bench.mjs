@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page against its targets, in headless Chromium on a loopback server: start-up to
 // the opening menu, the page's own cost of 10,000 editor keys (from its key listener to
 // the frame handed to the canvas) beside the native headless runner on the same keys, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a phone, the phone profile of `make web-bench`: headless Chromium with its
 // processor slowed 4x, a network of 9 Mbit/s with 150 ms round trips, a phone's screen
 // and touch, and the site served gzip-compressed as a static host serves it. Measured:

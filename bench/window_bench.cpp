@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window from start to its first picture on a private X server, and the memory it
 // then holds, beside an SDL window with the software renderer and one present
 // (`bench/hello/sdl_hello.cpp`) started the same way in the same run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory speed in the same binary: what a memcpy or memset of the same bytes costs, so
 // each benchmark prints how far it stands from it ("ratio" = its time / the yardstick).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as KESTRAND.CFG: reading never fails, never gives a value the file cannot hold,
 // and what was read writes back to a file that reads the same.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a drawing file: the reader must refuse or accept without a fault, and what it
 // accepts must write back to a file that reads as the same drawing.
 #include <array>

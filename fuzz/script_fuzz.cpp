@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a headless script: the parser never fails but by a message, that message
 // is short and printable whatever the line held, and every step names a line that holds
 // a command.

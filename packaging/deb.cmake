@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: a package the distribution's own checks (lintian, hardening-check) pass.
 # Its dependencies come from the libraries the installed files link; every date in it is
 # KESTRAND_SOURCE_DATE (source_date.cmake).

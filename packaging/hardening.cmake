@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The distribution's build (make deb): the hardening a Debian package is built with, and
 # paths that do not depend on where the tree was checked out, so that two builds of one
 # commit give the same package. The Debug, sanitizer, fuzz and page builds keep their own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The time every date in the package is taken from: SOURCE_DATE_EPOCH where the builder
 # sets it, else the commit's date, else the release date kept beside the version for a
 # tree that is not a checkout. No build's own clock reaches the package.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package as a distribution reviews it. Two clean clones of HEAD, in folders of
 # different names, each build the .deb with nothing set by hand; the two must be the same
 # byte for byte, and lintian, hardening-check and the AppStream validator must find nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Box-drawing characters with double strokes, drawn to the proportions of the 8 x 14
 // single-line ones (horizontal stroke on row 7, vertical stroke on columns 3-4), for
 // fonts that show double lines as single ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the 8 x 14 code page 437 glyph table from a PSF console font (PSF1 or PSF2,
 // gzip-compressed, with a Unicode table). Usage: fontgen <font.psf.gz> <out.cpp>
 #include <zlib.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the program's build needs, when any is missing; with
 # --tests (or KESTRAND_TESTS=1) also those only the tests, benchmarks and fuzz runs need;
 # with "web", those of the page and its browser tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up yardstick: a plain C++ program that prints a line through iostream.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window yardstick: an SDL window drawn by SDL's software renderer, one white frame
 // presented, then waiting for the end as a desktop program does.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libpng's writer set-up and its error jump, in one place for every PNG the hosts write.
 #pragma once
 #include <png.h>

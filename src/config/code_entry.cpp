@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/code_entry.h"
 
 #include "config/config_file.h"

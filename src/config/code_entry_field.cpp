@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/code_entry_field.h"
 
 #include "config/code_entry.h"

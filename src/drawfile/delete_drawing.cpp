@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawfile/delete_drawing.h"
 
 namespace kestrand::drawfile {

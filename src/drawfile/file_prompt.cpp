@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawfile/file_prompt.h"
 
 #include "drawfile/name_check.h"

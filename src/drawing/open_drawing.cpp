@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/open_drawing.h"
 
 #include "drawing/drawing_area.h"

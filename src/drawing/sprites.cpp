@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-point marker and the cursor: 6 x 6 XOR images that leave plane 1 alone.
 #include "drawing/sprites.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/move_field.h"
 
 #include "editor/key_map.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs of pixels inside one row of a plane, eight to a byte, most significant bit
 // leftmost: the masks, merges and shifted copies that let primitives work a byte at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives, current directories, attributes and free space.
 #include "machine/dos.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File handles: create, open, read, write, seek, close.
 #include <fcntl.h>
 #include <sys/stat.h>

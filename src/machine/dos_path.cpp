@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How DOS paths are taken apart and found among the host folders of the drives, walking
 // from each drive's open root one component at a time.
 #include <dirent.h>

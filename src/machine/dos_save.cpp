@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The safe save: a whole file written beside the old one, then put in its place.
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Directory search: find first and find next, and the names alone.
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block images: capture a rectangle of the active page and put it back elsewhere.
 #include <algorithm>
 #include <array>

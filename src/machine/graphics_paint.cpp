@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tiled boundary fill. A span fill over a visited bitmap: each maximal run of fillable
 // pixels is found, painted and stacked exactly once, so the stack never holds more runs
 // than the clipped screen area can contain, and that worst case is reserved up front.

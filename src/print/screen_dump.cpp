@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/screen_dump.h"
 
 #include "print/expand_pins.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawings dropped on the window: placed by the host's entry, opened by the program where
 // the user gives the next command.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program under a file-size limit the system sets: every write that meets it fails
 // with the program's own message, and neither the process nor a temporary is lost to it.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on the fake host, with the host's requests made at cues while it runs,
 // as a window host makes them between the user's keys.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two real programs in one folder ended at the same moment, as a logout ends them.
 #include <fcntl.h>
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole sessions of the program: start-up, the opening menu and the editor.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up screen driven by typed keys: what it shows where, and what it keeps.
 #include "config/setup_screen.h"
 

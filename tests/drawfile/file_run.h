@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of the program on drive C over a temporary folder, for the file keys and
 // Load Drawing, with readers of what the run left.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Metric drawings through the file keys: the scale field's bytes, reloading, and a metric
 // file opened where metric is not offered.
 #include <gmock/gmock.h>

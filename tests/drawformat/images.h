@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing images for the coder and file tests: the worked examples and the hard cases.
 #pragma once
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts that reach the editor of a drawing 16 feet wide and act there with the mouse,
 // and readers for the sprites and the drawing plane they leave.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor driven by scripts through the headless runner.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills, undo and help reached through the editor loop by scripted keys.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor tells a host it is reading keys for: its next command, a text field
 // with the room left in it, or something else (the help page).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves, G and the help page in metre and centimetre drawings, through the editor loop.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed move's lengths and entries read as plain functions, in the four kinds of drawing.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed move on = through the editor loop: entries and the read-outs they give in the
 // four kinds of drawing, the wall drawn after one, the field on row 25, and bad entries.
 #include <gtest/gtest.h>

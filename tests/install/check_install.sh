@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, checks what the desktop reads with its own
 # validators, and runs the installed program, also after moving the prefix elsewhere.
 set -euo pipefail

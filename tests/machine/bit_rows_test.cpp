@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shifted copies into and out of one row against a bit at a time, for every alignment and
 // every width across the word boundaries, in a row that ends on the last byte touched.
 #include <gtest/gtest.h>

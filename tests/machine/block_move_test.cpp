@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block reads and writes of segment A000h against a byte at a time through peek and poke.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console prints that skip cells already showing the same glyph and colours, held against
 // the same prints drawn a pixel at a time, among every other kind of write to the same
 // rows; and the editor's own drawing leaving the status row's cells known as drawn.

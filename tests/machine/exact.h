@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display operations written the slow, obviously exact way, a byte or a pixel at a
 // time through the public accessors, for the fast paths to be held against.
 #pragma once

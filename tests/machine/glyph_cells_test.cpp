@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Characters on the graphics screen against a pixel at a time, for every colour pair and
 // every character, on both pages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's dots laid sixteen bytes a row, and a short run's start, band and end in one
 // window, against each dot's pixels added one at a time from the same shapes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small rectangles of the screen as text, one character a pixel ('.' for colour 0, else
 // the colour in hex), so tests can compare drawings pixel by pixel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame render against the colour of each pixel read plane by plane.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole display memory compared plane by plane, so a failure names the first byte apart.
 #pragma once
 #include <gtest/gtest.h>

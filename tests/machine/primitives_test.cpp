@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filled boxes, rows and columns of lines, block images wide and narrow and the tiled fill against pixel-at-a-time versions, at
 // random places, sizes, clips, colours and tiles, on both pages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page laid from prebuilt dot shapes against the same dots stroked as one
 // cairo path: the same ink in the same places, for both heads, both qualities and the
 // resolutions a PNG page may be asked for.

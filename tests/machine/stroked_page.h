@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page as it was first drawn: every run stroked with round caps the width of its
 // dots, the whole page as one cairo path. The stamped page must match it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/expand_pins.h"
 
 #include <gtest/gtest.h>

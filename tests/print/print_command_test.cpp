@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F10 through the whole program, the headless runner cabling the port to a file in a
 // temporary folder (or to nothing, or to a printer that types while it prints).
 #include <gmock/gmock.h>

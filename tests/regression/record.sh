@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records the expected outputs of every case with the kestrand binary given (default
 # build/kestrand): run only when a change of behaviour is meant.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every recorded run of the kestrand binary, replayed: the same script must leave the
 // same bytes in every output file, the same mid-run screenshots and the same status.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens as they must look, character by character and colour by colour (letters of
 // screen_picture.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random scripts over every screen of the program, the same for the same seed.
 #pragma once
 #include <cstdint>

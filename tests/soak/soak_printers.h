@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printers the soak's runs take turns at: a plain .prn file, a FIFO that a slow
 // reader drains, and an lp that takes its time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one fake host of the tests: its clock moves a fixed step at every poll; it records
 // the polls and the tones, runs timed actions when they fall due, can feed a queue of
 // keys, and ends the run (PowerOff) when told to.

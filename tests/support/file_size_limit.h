@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for a full disk: while it lives, the host takes only the first bytes of a
 // file and a longer write comes back short.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh drawing as the new-drawing dialog leaves it, on a Pc without a script, for
 // calling the drawing helpers and editor commands directly; and the editor loop run on
 // such a drawing by a script.

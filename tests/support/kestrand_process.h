@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kestrand executable as a child process, for tests of what only a real process
 // shows: signals from outside, limits the system sets, waits that must end.
 #pragma once

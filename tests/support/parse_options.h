@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as main() gets it, for the option parser's tests.
 #pragma once
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readers of the EGA planes: one pixel's bit, and copies to compare before and after.
 #pragma once
 #include <array>

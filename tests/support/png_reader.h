@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads back the palette PNGs the program's screenshots are: size, pixels per metre,
 // palette and one palette index a pixel.
 #pragma once

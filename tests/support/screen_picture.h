@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole 80 x 25 text screen as two pictures: the characters (code page 437 shown as
 // Unicode) and a letter per cell for its colours.
 #pragma once

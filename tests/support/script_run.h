@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for tests that run a script in process: the run with drive C on a temporary
 // folder, and readers for what the program left on the screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long winding regions for fill tests and benchmarks: the inside of the drawing area
 // (pixels 1..638 x 1..334) walled in colour 2 with one-pixel corridors carved in colour 0.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives C and D over fresh host folders, with a folder beside them that must stay out of
 // their reach, and what the host sees in them.
 #pragma once

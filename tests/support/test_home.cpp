@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program: each run gets a home folder and XDG folders of its own,
 // made empty in the temporary folder and removed afterwards, so that no test reads the
 // settings or fills the state of the person running it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing and a configuration store on a Pc whose host plays a timed script of keys and mouse actions, and
 // readers of the text screen for the tests of the menus, fields and dialogs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/convert/batch_print.h"
 
 #include "app/shown_drawing.h"

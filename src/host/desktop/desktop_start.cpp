@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/desktop/desktop_start.h"
 
 #include "base/quoted.h"

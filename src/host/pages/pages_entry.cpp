@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The doors into the page module: the executable finds these by name when a job first
 // goes to a PDF, a PNG page or lp, so that other runs never load cairo.
 #include "host/pages/page_writers.h"

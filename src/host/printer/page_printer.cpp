@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/printer/page_printer.h"
 
 #include "host/printer/always_ready.h"

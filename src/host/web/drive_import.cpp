@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page asks the program's own rules about the files of drive C: the DOS names
 // they show under, and whether a file from the computer is a drawing at all.
 #include <emscripten.h>

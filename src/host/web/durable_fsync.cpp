@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser keeps drive C in its own storage, which the program's file system only
 // reaches when it is synced. DOS's safe save flushes its file and then its folder with
 // fsync before it calls a save done; here that flush is the sync, so a save that returns

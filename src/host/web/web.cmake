@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page: the program layers as they are, the cairo-free part of the virtual
 # printer, the hosts' shared key and pointer code, and the page host, linked into one
 # WebAssembly module that site/ loads. Included from the top CMakeLists.txt under Emscripten.
@@ -52,6 +53,7 @@ set_target_properties(kestrand_web PROPERTIES OUTPUT_NAME kestrand SUFFIX .js
 
 # The page's own files and the PDF library from the pinned npm packages (package-lock.json).
 file(GLOB KESTRAND_SITE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/host/web/site/*)
+list(FILTER KESTRAND_SITE_FILES EXCLUDE REGEX "/README\\.md$")
 set(KESTRAND_PDF_LIB ${CMAKE_SOURCE_DIR}/node_modules/pdf-lib/dist/pdf-lib.min.js)
 add_custom_target(kestrand_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${KESTRAND_SITE_FILES} ${KESTRAND_SITE}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a web page: drive C in the browser's storage, the virtual printer's
 // pages as PDF downloads, and the page's canvas and input through WebHost.
 #include <emscripten.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing files for the converter's tests: a small folder of them, one damaged.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command-line conversions, prints and thumbnails refuse, through the executable.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --units, and the system's measurement setting behind --desktop, read from locales built
 // for the test (from the locales package's sources, so no system locale need be set up).
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trash of another file system: a tmpfs mounted in a mount namespace of the test's own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

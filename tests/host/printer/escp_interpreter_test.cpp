@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/printer/escp_interpreter.h"
 
 #include <gtest/gtest.h>

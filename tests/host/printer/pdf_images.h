@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The images of a virtual printer's PDF, read back with zlib, for checking and measuring
 // the pages it holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grey PNG page read back with libpng, for measuring what the virtual printer made.
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers of the printer tests: a scratch folder, whole files, interpreted dots.
 #include <unistd.h>

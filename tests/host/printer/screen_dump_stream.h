@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes a print of a drawing plane sends with the default printer codes, made by the
 // program's own screen dump.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in Debian's Chromium, headless, on a loopback server of the built site, and
 // the headless runner beside it for the same keys.
 import { execFileSync } from "node:child_process";

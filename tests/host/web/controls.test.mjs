@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's own controls: Save, Print and Help as the program's keys and only while the
 // editor waits for one, a paste only into a text field and only as far as it holds,
 // Ctrl+F6 out of the canvas, and the focus back on the canvas after a cancelled chooser.

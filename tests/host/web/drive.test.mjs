@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drive C in the browser's storage: a save survives a reload, Load Drawing finds it,
 // downloads give back the stored bytes, and drawings come in from the computer.
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page shows the program's picture pixel for pixel as the headless runner renders
 // it, for the same keys and mouse.
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as an installed app: Chromium's installability check finds nothing missing,
 // the page starts from its service worker with the server gone, and a drawing the system
 // launches it with opens in the editor.
@@ -93,8 +94,8 @@ test("a new build on the server is announced and waits whole: the open page keep
     const before = await tab.evaluate(() => fetch("page.css").then((response) => response.text()));
     // The next build: one file changed, the worker stamped again as the build stamps it.
     appendFileSync(join(copy, "page.css"), "/* the next build */\n");
-    execFileSync("cmake", [`-DSITE=${copy}`, `-DTEMPLATE=${join(import.meta.dirname, "../../src/host/web/installed/service_worker.js.in")}`,
-      "-P", join(import.meta.dirname, "../../src/host/web/installed/stamp_site.cmake")]);
+    execFileSync("cmake", [`-DSITE=${copy}`, `-DTEMPLATE=${join(import.meta.dirname, "../../../src/host/web/installed/service_worker.js.in")}`,
+      "-P", join(import.meta.dirname, "../../../src/host/web/installed/stamp_site.cmake")]);
     await tab.reload();
     await waitForText(tab, 3, "New Drawing");
     await tab.waitForFunction(() => /A new version is ready/.test(document.getElementById("message").textContent), { polling: 50, timeout: 20000 });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser keys the runner names differently reach the program as the window's keys do:
 // the keypad without Num Lock, Shift held through a double click, Alt with a top-row digit.
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key bar's layout at phone, tablet and desktop sizes: nothing covers the canvas,
 // nothing scrolls, every key is a named target of at least 44 x 44 CSS pixels.
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Characters made with AltGr (as a German layout gives them, and in the Ctrl+Alt form of
 // Windows browsers) land in a label, and a Mac's Option is the character while the
 // program reads text and the Alt command by the key's place otherwise.

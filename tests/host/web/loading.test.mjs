@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: a line over the canvas from the first paint until the opening menu,
 // nothing but what the menu needs fetched before it (the PDF library waits for the first
 // print), and a plain line when the program cannot be loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A phone from the opening menu to a saved drawing and back, with taps, touch gestures,
 // the key bar and the system keyboard's text only: no physical key, no mouse.
 import assert from "node:assert/strict";

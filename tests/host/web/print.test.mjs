@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F10 in the page: the same virtual printer's pages as a Letter PDF download, at true size.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";

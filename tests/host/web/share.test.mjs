@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing sent as a link: the Share list gives a link holding the drawing, which opened
 // in another browser adds exactly those bytes to its drive C and opens them in the
 // editor; a link cut off on its way, or one holding too much, is refused and drive C

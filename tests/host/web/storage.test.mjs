@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page against a browser whose storage fails, a file too large to be a drawing, and
 // the tab closed after the program's QUIT.
 import assert from "node:assert/strict";

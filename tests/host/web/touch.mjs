@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a phone or tablet in Chromium's device emulation: touch, no keyboard, the
 // key bar tapped and the system keyboard's text given as an input method commits it.
 import { pixelOnPage, sleep, waitForText } from "./browser.mjs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's units setting: its first value from the browser's languages, remembered by
 // the browser, and in force from the next New Drawing.
 import assert from "node:assert/strict";

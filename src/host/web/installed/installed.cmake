@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page as an installable app: its icons drawn from the program's own icon, the web app
 # manifest, and last the service worker stamped with every file of the assembled site.
 # Included from web.cmake after the site's own files.

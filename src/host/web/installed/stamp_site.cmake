@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run as a script once the site is assembled: writes the service worker with the list of
 # every file of the site and its SHA-256, so that the worker installs exactly this build
 # and its version changes whenever any file does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands people look for on a page: Save, Print and Help, given to the program as
 // its keys (F2 or F3, F10, F1) and enabled only while the editor waits for a command;
 // and full screen, which the window has as Alt-Enter.

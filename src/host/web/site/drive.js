@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drive C in the browser's own storage (IndexedDB through the toolchain's IDBFS), and the
 // page's ways in and out of it: opening drawings from the computer, downloading them.
 "use strict";

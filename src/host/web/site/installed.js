@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as an installed app: the service worker that keeps it offline, word of a new
 // version waiting, and the drawings the system launches the installed page with.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key bar: the PC's keys for a page without a keyboard, sticky Shift and Alt, the
 // switch that makes the next touch gesture a right-button one, and the system keyboard
 // for letters, digits and text. Every key goes through the page's one key listener.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts the opening menu does not need (the PDF library, printing, links), loaded the
 // first time they are, once each.
 "use strict";

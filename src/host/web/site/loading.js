@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line over the canvas from the first paint until the program's first picture, and
 // what it says when the program cannot start here.
 "use strict";

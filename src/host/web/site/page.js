@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program: the canvas, input queued for the host to take as the
 // program reads it, tones, drive C, downloads, and the start of the module.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual printer's pages as a PDF: each dot run a round-capped stroke the width of
 // its dots, as the desktop's PDF lays them, on pages the true size of the paper.
 "use strict";

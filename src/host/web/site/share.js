@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing sent as a link: the file itself, zlib-compressed (whose checksum tells a link
 // cut off on its way), in base64url after "#drawing=NAME,". No server sees it, and
 // nothing about it is stored until the user adds it to drive C.

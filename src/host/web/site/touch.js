@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Touch on the canvas as the mouse the program knows: one finger is the left button and
 // a long press the right one. A touch is held back until it says which it is: moving
 // makes it a left drag from where it started, lifting it soon a left click (a second tap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's "Units" setting: whether New Drawing offers metres and centimetres beside
 // feet and inches. The browser remembers it; until it is first set, the reader's region
 // decides.

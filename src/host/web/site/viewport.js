@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's fit to the screen: the key bar shown on touch devices (and wherever the user
 // asks for it), the F keys on a page of their own where the keys do not all fit, and the
 // page kept to the part of the screen the system keyboard leaves while it is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon the window answers a click: the editor's cursor after a single left click,
 // and the line after a double click, seen by reading the window's pixels from the X
 // server every few milliseconds.

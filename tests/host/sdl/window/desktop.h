@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server (Xvfb) for one test, with the program and xdotool run against it.
 #pragma once
 #include <sys/types.h>

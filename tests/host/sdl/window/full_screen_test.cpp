@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt-Enter under a window manager, both ways: the window must take the whole screen and
 // give it back, and the picture must follow it each time.
 #include <gtest/gtest.h>

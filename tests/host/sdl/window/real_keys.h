@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses sent through the XTest extension by the keyboard's own key codes, as a
 // hand on that key gives them: xdotool would map a spare key code to the keysym it is
 // asked for, which no layout's AltGr ever sees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrand in its window on a private X server, driven by xdotool. Its steps wait for
 // what the window shows or writes, never for a fixed time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a window's pixels straight from the X server, many times a second. Xlib is loaded
 // when the first grab is made: the test programs link no X library of their own.
 #pragma once

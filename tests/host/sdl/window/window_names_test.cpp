@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawings of host names DOS cannot hold, and a desktop start whose drawing cannot be
 // opened, in the real window.
 #include <gtest/gtest.h>

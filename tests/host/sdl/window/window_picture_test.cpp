@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows, read back from the X server, against the program's own
 // screenshot scaled through the letterbox: after a change of a few rows, which is all
 // the window scales again, and after a resize, which scales everything and moves the bars.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a window manager (openbox), whose frame moves the window's inside away from the
 // corner it is given: the window comes back where it was left, and a kept geometry that
 // no screen could show gives the first start's size, centred.

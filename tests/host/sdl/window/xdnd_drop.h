@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on a window as a file manager drops them: the XDND protocol's source side,
 // through libX11 loaded at run time.
 #pragma once
