@@ -13,11 +13,11 @@
 #include "host/web/first_drawing.h"
 #include "host/web/page_bridge.h"
 #include "host/web/print_download.h"
-#include "host/web/utf8.h"
 #include "host/web/web_host.h"
 #include "machine/cp437.h"
 #include "machine/dos_names.h"
 #include "machine/pc.h"
+#include "machine/utf8.h"
 
 namespace {
 // Where drive C lives in the page's file system; the browser's storage is mounted there.
@@ -51,7 +51,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_screen_row(int row) {
   for (int column = 0; column < kTextColumns; ++column) {
     const TextCell& cell = video.graphics() ? video.graphics_cell(video.visible_page(), row, column)
                                             : video.cell(row, column);
-    kestrand::host::AppendUtf8(row_text, cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character));
+    AppendUtf8(row_text, cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character));
   }
   return row_text.c_str();
 }
