@@ -32,10 +32,13 @@ void Kestrand::run() {
   config_.load_once(pc.dos);
   drawing_.undo.reset();
   bool opened = !first_drawing_.empty() && drawfile::LoadChosenDrawing(pc, drawing_, first_drawing_);
+  // Shown over the first menu only.
+  const StartNotice* notice = notice_ ? &*notice_ : nullptr;
   for (;;) {
     // The menu returns with a drawing on the screen, or false once the user has quit or
     // to take a drawing dropped meanwhile.
-    if (!opened && !OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory}, metric_offered_, &requests_)) {
+    if (!opened && !OpeningMenu(pc, drawing_, config_, {PrinterUsed, StartDirectory}, metric_offered_, &requests_,
+                                std::exchange(notice, nullptr))) {
       if (!requests_.open_drawing) return;
       if (!open_dropped_now()) continue;
     }

@@ -9,6 +9,7 @@
 #include "drawing/drawing.h"
 #include "drawing/host_requests.h"
 #include "machine/pc.h"
+#include "screens/start_notice.h"
 
 namespace kestrand {
 
@@ -52,6 +53,9 @@ class Kestrand final : public ProgramStatus {
   // Whether New Drawing offers metres and centimetres beside feet and inches; asked each
   // time it opens, so a host may change it while the program runs.
   void offer_metric(bool metric) { metric_offered_ = metric; }
+  // Why a drawing asked for from the desktop was not opened: shown over the opening menu
+  // at the start, since nobody reads the standard error of a desktop launch.
+  void tell_at_start(std::string file, std::string reason) { notice_ = StartNotice{std::move(file), std::move(reason)}; }
   void run();
   // Only a drawing open in the editor has changes to lose.
   bool unsaved_changes() const override { return editing_ && drawing_.unsaved_changes(); }
@@ -80,6 +84,7 @@ class Kestrand final : public ProgramStatus {
   HostRequests requests_;
   std::filesystem::path dropped_drive_c_;
   std::string dropped_path_;
+  std::optional<StartNotice> notice_;
 };
 
 // Runs the program to its end on the PC.

@@ -112,11 +112,11 @@ class Picker {
       console_.print_at(kFirstRow + count(), kFirstColumn, kEmptyFolder);
   }
 
-  // Host files DOS cannot see would otherwise go missing without a word.
+  // Every other host name shows under a short name; these would go missing without a word.
   static std::string UnlistedLine(int count) {
     std::string line = std::to_string(count) +
                        (count == 1 ? " not shown: a host name" : " not shown: host names") +
-                       " DOS cannot hold (over 8.3, blanks)";
+                       " of only blanks and dots";
     line.resize(kUnlistedWidth, ' ');
     return line;
   }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "machine/cp437.h"
+
 namespace kestrand::drawfile {
 
 namespace {
@@ -15,9 +17,7 @@ constexpr std::string_view kForbidden = "&*+,./:;<=>?|";
 bool Forbidden(char c) { return uint8_t(c) <= ' ' || kForbidden.find(c) != std::string_view::npos; }
 
 std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  }
+  for (char& c : text) c = char(machine::Cp437Upper(uint8_t(c)));
   return text;
 }
 

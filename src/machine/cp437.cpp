@@ -2,6 +2,7 @@
 #include "machine/cp437.h"
 
 #include <array>
+#include <utility>
 
 namespace kestrand::machine {
 
@@ -47,5 +48,24 @@ constexpr std::array<char16_t, 256> kCp437 = {
 }  // namespace
 
 char32_t Cp437ToUnicode(uint8_t character) { return kCp437[character]; }
+
+std::optional<uint8_t> UnicodeToCp437(char32_t code_point) {
+  if (code_point < 0x80) return static_cast<uint8_t>(code_point);
+  for (size_t i = 0x80; i < kCp437.size(); ++i) {
+    if (kCp437[i] == code_point) return static_cast<uint8_t>(i);
+  }
+  return std::nullopt;
+}
+
+uint8_t Cp437Upper(uint8_t character) {
+  if (character >= 'a' && character <= 'z') return static_cast<uint8_t>(character - 'a' + 'A');
+  // The small letters whose capitals the code page holds, beside those capitals.
+  constexpr std::pair<uint8_t, uint8_t> kPairs[] = {{0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x82, 0x90},
+                                                    {0xA4, 0xA5}, {0x87, 0x80}, {0x86, 0x8F}, {0x91, 0x92}};
+  for (const auto& [small, capital] : kPairs) {
+    if (character == small) return capital;
+  }
+  return character;
+}
 
 }  // namespace kestrand::machine

@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "machine/dos_host.h"
+#include "machine/dos_names.h"
 
 namespace kestrand::machine {
 
@@ -150,22 +151,23 @@ DosError Dos::rename(const std::string& from, const std::string& to) {
   if (!target.ok()) return target.error;
   if (target.value.drive != source.value.drive) return DosError::NotSameDevice;
   if (target.value.entry || target.value.name.empty()) return DosError::AccessDenied;
+  const std::string spelling = dos_names::to_host(target.value.name);
   // A host entry DOS cannot see (a link leading out, say) must not be replaced either.
   // A C library without the exclusive rename (the web toolchain's) goes to the look below.
 #ifdef RENAME_NOREPLACE
   if (::renameat2(source.value.container.get(), source.value.entry->host_name.c_str(), target.value.container.get(),
-                  target.value.name.c_str(), RENAME_NOREPLACE) == 0) {
+                  spelling.c_str(), RENAME_NOREPLACE) == 0) {
     return DosError::None;
   }
   if (errno != EINVAL && errno != ENOSYS) return DosError::AccessDenied;
 #endif
   // A file system without the exclusive rename: look first, as well as we can.
   struct stat info {};
-  if (::fstatat(target.value.container.get(), target.value.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+  if (::fstatat(target.value.container.get(), spelling.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
     return DosError::AccessDenied;
   }
   return ::renameat(source.value.container.get(), source.value.entry->host_name.c_str(), target.value.container.get(),
-                    target.value.name.c_str()) == 0
+                    spelling.c_str()) == 0
              ? DosError::None
              : DosError::AccessDenied;
 }

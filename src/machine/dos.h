@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -140,6 +141,10 @@ class Dos {
   // (drive 0 = current, 1 = A).
   uint16_t free_space(int drive_number) const;
 
+  // The DOS name a host entry of a DOS folder shows under ("MYPLAN~1.KTR" for "My Plan
+  // (copy).KTR"); nothing when the folder or the entry is not there or DOS shows no name.
+  std::optional<std::string> dos_name_of(const std::string& folder, const std::string& host_name) const;
+
   // The host file a DOS path names, if it lies inside a mapped drive: the existing file, or
   // where a new one would be created.
   std::optional<std::filesystem::path> host_path(const std::string& path) const;
@@ -194,6 +199,10 @@ class Dos {
   // gets the entries left out for want of a DOS name, as find_names says.
   std::vector<DirEntry> list(char letter, int folder, bool details, std::vector<DirName>* unheld = nullptr) const;
   std::optional<Entry> lookup(char letter, int folder, const std::string& dos_name) const;
+  // The host names of a folder that take DOS names, as a listing shows them: regular files,
+  // folders, and links that lead to one within the drive; only those `wanted` lets by.
+  std::vector<std::string> named_entries(char letter, int folder,
+                                         const std::function<bool(const char*)>& wanted) const;
   std::optional<Entry> entry_for(char letter, int folder, const std::string& host_name) const;
   // The folder holding the named entry itself (past any link), and whether it is one we
   // may not write.

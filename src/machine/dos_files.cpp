@@ -9,6 +9,7 @@
 #include "base/file_writer.h"
 #include "machine/dos.h"
 #include "machine/dos_host.h"
+#include "machine/dos_names.h"
 
 namespace kestrand::machine {
 
@@ -53,8 +54,8 @@ DosResult<int> Dos::create(const std::string& path) {
     return adopt(::openat(where(r.value), r.value.entry->name.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC),
                  OpenMode::ReadWrite);
   }
-  return adopt(::openat(r.value.container.get(), r.value.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        base::kNewFileMode),
+  return adopt(::openat(r.value.container.get(), dos_names::to_host(r.value.name).c_str(),
+                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, base::kNewFileMode),
                OpenMode::ReadWrite);
 }
 

@@ -4,16 +4,21 @@
 #include <algorithm>
 #include <array>
 
+#include "machine/cp437.h"
+#include "machine/utf8.h"
+
 namespace kestrand::machine::dos_names {
 
 namespace {
 
 constexpr size_t kNameLength = 8;
 constexpr size_t kExtensionLength = 3;
+constexpr char kStandIn = '_';
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) { return static_cast<char>(Cp437Upper(static_cast<uint8_t>(c))); }
 
 bool allowed(char c) {
+  if (static_cast<uint8_t>(c) >= 0x80) return true;
   const char u = upper(c);
   if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) return true;
   return std::string_view("!#$%&'()-@^_`{}~").find(u) != std::string_view::npos;
@@ -25,6 +30,17 @@ std::string upper(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](char c) { return upper(c); });
   return out;
+}
+
+// A host name's characters in code page 437, each nothing where the code page lacks it or
+// the bytes are not UTF-8 (one for every such byte).
+template <typename Each>
+void Cp437Characters(std::string_view host_name, Each each) {
+  while (!host_name.empty()) {
+    const auto code_point = NextCodePoint(host_name);
+    if (!code_point) host_name.remove_prefix(1);
+    each(code_point ? UnicodeToCp437(*code_point) : std::nullopt);
+  }
 }
 
 struct Halves {
@@ -68,11 +84,49 @@ std::array<char, 11> places(std::string_view name, std::string_view extension) {
 }  // namespace
 
 std::optional<std::string> from_host(std::string_view host_name) {
+  // ASCII names, nearly all, are their own code page 437 text.
+  std::string text;
+  if (std::any_of(host_name.begin(), host_name.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; })) {
+    bool lacking = false;
+    Cp437Characters(host_name, [&](std::optional<uint8_t> c) {
+      if (c) text += static_cast<char>(*c);
+      lacking = lacking || !c;
+    });
+    if (lacking) return std::nullopt;
+    host_name = text;
+  }
   const Halves h = split(host_name);
   if (h.several_dots || h.name.empty() || h.name.size() > kNameLength) return std::nullopt;
   if (h.extension.size() > kExtensionLength || (h.dot && h.extension.empty())) return std::nullopt;
   if (!all_allowed(h.name) || !all_allowed(h.extension)) return std::nullopt;
   return join(h.name, h.extension);
+}
+
+std::string to_host(std::string_view dos_name) {
+  std::string out;
+  for (const char c : dos_name) AppendUtf8(out, Cp437ToUnicode(static_cast<uint8_t>(c)));
+  return out;
+}
+
+std::optional<ShortBasis> short_basis(std::string_view host_name) {
+  std::string text;
+  Cp437Characters(host_name, [&](std::optional<uint8_t> c) {
+    const char shown = c && (*c == '.' || *c == ' ' || allowed(static_cast<char>(*c))) ? static_cast<char>(*c) : kStandIn;
+    if (shown != ' ') text += shown;
+  });
+  const size_t last_dot = text.find_last_of('.');
+  std::string name = text.substr(0, last_dot);
+  std::erase(name, '.');
+  if (name.empty()) return std::nullopt;
+  const std::string extension = last_dot == std::string::npos ? "" : text.substr(last_dot + 1, kExtensionLength);
+  return ShortBasis{upper(name.substr(0, kNameLength)), upper(extension)};
+}
+
+std::string numbered(const ShortBasis& basis, int n) {
+  const std::string tail = "~" + std::to_string(n);
+  std::string out = basis.name.substr(0, kNameLength - std::min(tail.size(), kNameLength - 1)) + tail;
+  if (!basis.extension.empty()) out += "." + basis.extension;
+  return out;
 }
 
 std::optional<std::string> from_program(std::string_view component) {

@@ -5,16 +5,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <tuple>
 
 #include "machine/dos.h"
 #include "machine/dos_host.h"
 #include "machine/dos_names.h"
+#include "machine/dos_short_names.h"
 
 namespace kestrand::machine {
 
@@ -25,6 +23,16 @@ namespace {
 char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool separator(char c) { return c == '\\' || c == '/'; }
+
+// Names the host itself hides, among them the safe save's temporaries: never DOS's.
+bool Hidden(const char* host_name) { return host_name[0] == '.'; }
+
+// Whether a host name is as long as some UTF-8 spelling of the DOS name, each of whose
+// characters takes one to three bytes: most names are passed over without decoding.
+bool LengthFits(const char* host_name, const std::string& dos_name) {
+  const size_t length = std::strlen(host_name);
+  return length >= dos_name.size() && length <= 3 * dos_name.size();
+}
 
 // Components between separators; empty ones (a doubled or trailing separator) are dropped.
 std::vector<std::string> components(std::string_view text) {
@@ -59,30 +67,19 @@ std::optional<Dos::Entry> Dos::entry_for(char letter, int folder, const std::str
 }
 
 std::vector<DirEntry> Dos::list(char letter, int folder, bool details, std::vector<DirName>* unheld) const {
-  struct Candidate {
-    DirEntry entry;
-    std::string host_name;
-  };
-  std::vector<Candidate> found;
+  // Side by side: each entry, without its name until the folder's names are given out.
+  std::vector<std::string> host_names;
+  std::vector<DirEntry> found;
   // Asked once for the whole listing, not once for every file.
   const dos_host::Viewer viewer = dos_host::Viewer::Now();
   const bool read_only_volume = dos_host::read_only_volume(folder);
   const int root = drive(letter)->handle.get();
   dos_host::ReadNames(folder, [&](const char* host_name, unsigned char type) {
-    auto dos_name = dos_names::from_host(host_name);
-    if (!dos_name) {
-      if (unheld != nullptr && host_name[0] != '.') {
-        // A link or an entry of no stated kind is a folder only where it leads to one.
-        struct stat info {};
-        const bool directory = type == DT_DIR || ((type == DT_LNK || type == DT_UNKNOWN) &&
-                                                  ::fstatat(folder, host_name, &info, 0) == 0 && S_ISDIR(info.st_mode));
-        unheld->push_back({host_name, directory});
-      }
-      return;
-    }
+    if (Hidden(host_name)) return;
     if (type == DT_DIR || (type == DT_REG && !details)) {
       const uint8_t attributes = type == DT_DIR ? dos_attr::kDirectory : dos_attr::kArchive;
-      found.push_back({{std::move(*dos_name), attributes, 0}, host_name});
+      host_names.emplace_back(host_name);
+      found.push_back({{}, attributes, 0});
       return;
     }
     struct stat info {};
@@ -94,37 +91,65 @@ std::vector<DirEntry> Dos::list(char letter, int folder, bool details, std::vect
       info = target->info;
       volume = dos_host::read_only_volume(target->folder.get());
     }
-    auto entry = dos_host::describe(info, *dos_name, viewer, volume);
-    if (entry) found.push_back({std::move(*entry), host_name});
+    auto entry = dos_host::describe(info, {}, viewer, volume);
+    if (!entry) return;
+    host_names.emplace_back(host_name);
+    found.push_back(std::move(*entry));
   });
-  // Two host names that differ only in case are one DOS name; the one spelt as DOS spells
-  // it wins, then the first in byte order, so every host picks the same file.
-  std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-    const auto key = [](const Candidate& c) {
-      return std::make_tuple(std::string_view(c.entry.name), c.host_name != c.entry.name, std::string_view(c.host_name));
-    };
-    return key(a) < key(b);
-  });
+  std::vector<std::optional<std::string>> given = AssignDosNames(host_names);
   std::vector<DirEntry> out;
   out.reserve(found.size());
-  for (Candidate& c : found) {
-    if (out.empty() || out.back().name != c.entry.name) out.push_back(std::move(c.entry));
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (given[i]) {
+      found[i].name = std::move(*given[i]);
+      out.push_back(std::move(found[i]));
+    } else if (unheld != nullptr) {
+      unheld->push_back({std::move(host_names[i]), (found[i].attributes & dos_attr::kDirectory) != 0});
+    }
   }
+  std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   return out;
 }
 
 std::optional<Dos::Entry> Dos::lookup(char letter, int folder, const std::string& dos_name) const {
-  // A name the host holds as DOS spells it wins over every other spelling: one stat.
-  if (auto entry = entry_for(letter, folder, dos_name)) return entry;
-  std::vector<std::string> spellings;
-  dos_host::ReadNames(folder, [&](const char* host_name, unsigned char) {
-    // Most names differ at once; only the few alike but for case are read in full.
-    if (std::strlen(host_name) != dos_name.size() || strcasecmp(host_name, dos_name.c_str()) != 0) return;
-    if (dos_name != host_name && dos_names::from_host(host_name) == dos_name) spellings.emplace_back(host_name);
+  // A name the host holds as DOS spells it is that name's whatever else the folder holds:
+  // one stat.
+  const std::string spelling = dos_names::to_host(dos_name);
+  if (auto entry = entry_for(letter, folder, spelling)) return entry;
+  // Any other holder gets the name from the folder's names as a listing gives them out.
+  // A name without "~" can only be a plain one, held by a spelling alike but for case, so
+  // only those few are weighed.
+  const bool numbered = dos_name.find('~') != std::string::npos;
+  const std::vector<std::string> host_names = named_entries(letter, folder, [&](const char* host_name) {
+    return host_name != spelling &&
+           (numbered || (LengthFits(host_name, dos_name) && dos_names::from_host(host_name) == dos_name));
   });
-  std::sort(spellings.begin(), spellings.end());
-  for (const std::string& host_name : spellings) {
-    if (auto entry = entry_for(letter, folder, host_name)) return entry;
+  const std::vector<std::optional<std::string>> given = AssignDosNames(host_names);
+  for (size_t i = 0; i < host_names.size(); ++i) {
+    if (given[i] == dos_name) return entry_for(letter, folder, host_names[i]);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Dos::named_entries(char letter, int folder,
+                                            const std::function<bool(const char*)>& wanted) const {
+  std::vector<std::string> host_names;
+  dos_host::ReadNames(folder, [&](const char* host_name, unsigned char type) {
+    if (Hidden(host_name) || !wanted(host_name)) return;
+    if (type == DT_DIR || type == DT_REG || entry_for(letter, folder, host_name)) host_names.emplace_back(host_name);
+  });
+  return host_names;
+}
+
+std::optional<std::string> Dos::dos_name_of(const std::string& folder, const std::string& host_name) const {
+  const auto r = resolve(folder);
+  if (!r.ok()) return std::nullopt;
+  const HostFd open = open_directory(r.value);
+  if (!open.valid()) return std::nullopt;
+  const std::vector<std::string> host_names = named_entries(r.value.drive, open.get(), [](const char*) { return true; });
+  const std::vector<std::optional<std::string>> given = AssignDosNames(host_names);
+  for (size_t i = 0; i < host_names.size(); ++i) {
+    if (host_names[i] == host_name) return given[i];
   }
   return std::nullopt;
 }
@@ -211,8 +236,9 @@ std::optional<fs::path> Dos::host_path(const std::string& path) const {
   if (r.value.entry) return fs::path(folder) / r.value.entry->host_name;
   // Something DOS cannot see may stand there (a link leading out); it is not ours to name.
   struct stat info {};
-  if (::fstatat(r.value.container.get(), r.value.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return std::nullopt;
-  return fs::path(folder) / r.value.name;
+  const std::string spelling = dos_names::to_host(r.value.name);
+  if (::fstatat(r.value.container.get(), spelling.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return std::nullopt;
+  return fs::path(folder) / spelling;
 }
 
 }  // namespace kestrand::machine

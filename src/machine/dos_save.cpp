@@ -9,6 +9,7 @@
 #include "base/whole_file.h"
 #include "machine/dos.h"
 #include "machine/dos_host.h"
+#include "machine/dos_names.h"
 
 namespace kestrand::machine {
 
@@ -50,7 +51,7 @@ DosError Dos::save(const std::string& path, std::span<const uint8_t> bytes, bool
   if (r.value.name.empty()) return DosError::AccessDenied;
   if (r.value.entry && exclusive) return DosError::FileExists;
   int folder = r.value.container.get();
-  std::string name = r.value.name;
+  std::string name = dos_names::to_host(r.value.name);
   if (r.value.entry) {
     // Through a link that stays in the drive, the file it leads to is the one replaced.
     if (r.value.entry->directory() || read_only(r.value)) return DosError::AccessDenied;

@@ -87,12 +87,17 @@ void Quit(machine::Pc& pc, const QuitRestore& restore) {
 }  // namespace
 
 bool OpeningMenu(machine::Pc& pc, Drawing& drawing, ConfigStore& config, const QuitRestore& restore,
-                 const bool& metric_offered, const HostRequests* requests) {
+                 const bool& metric_offered, const HostRequests* requests, const StartNotice* notice) {
   pc.video.set_mode(machine::VideoMode::Text80x25);
   pc.console.set_colours(colour::kGreen, colour::kBlack);
   pc.console.clear_screen();
   for (;;) {
     DrawOpeningScreen(pc.console);
+    if (notice != nullptr) {
+      ShowStartNotice(pc, *notice);
+      notice = nullptr;
+      DrawOpeningScreen(pc.console);
+    }
     switch (ChooseItem(pc, requests)) {
       case kNewDrawing:
         if (NewDrawingDialog(pc, drawing, metric_offered)) return true;

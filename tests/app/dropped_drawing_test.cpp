@@ -128,6 +128,7 @@ TEST(DroppedDrawing, TheFirstDrawingOfADropIsPlacedOnTheDriveThatHoldsIt) {
   c.write("NOTES.TXT", "x");
   c.write("A.KTR", "KT2");
   c.write("b.ktr", "KT2");
+  c.write("My Plan (copy).KTR", "KT2");
   fs::create_directory(d / "SUB");
   d.write("SUB/X.KTR", "KT2");
   machine::Dos dos;
@@ -140,6 +141,7 @@ TEST(DroppedDrawing, TheFirstDrawingOfADropIsPlacedOnTheDriveThatHoldsIt) {
   const Case cases[] = {
       {{c / "NOTES.TXT", c / "b.ktr", c / "A.KTR"}, "C:\\B.KTR", ""},
       {{d / "SUB" / "X.KTR"}, "D:\\SUB\\X.KTR", ""},
+      {{c / "My Plan (copy).KTR"}, "C:\\MYPLAN~1.KTR", ""},
       {{c / "NOTES.TXT"}, "", "only .KTR drawings can be opened"},
       {{}, "", "only .KTR drawings can be opened"},
   };
@@ -152,16 +154,14 @@ TEST(DroppedDrawing, TheFirstDrawingOfADropIsPlacedOnTheDriveThatHoldsIt) {
     }
     EXPECT_THAT(error, HasSubstr(want.error));
   }
-  // Names that differ only in case: each drop opens that very file, or none.
+  // Names that differ only in case: each drop opens that very file, under its own DOS name.
   c.write("plan.ktr", "KT2 lower");
   c.write("PLAN.KTR", "KT2 upper");
   for (const char* name : {"plan.ktr", "PLAN.KTR"}) {
     std::string error;
-    if (const auto place = host::PlaceDropped({c / name}, dos, false, error)) {
-      EXPECT_TRUE(fs::equivalent(*dos.host_path(place->dos_path), c / name)) << name;
-    } else {
-      EXPECT_THAT(error, HasSubstr("no DOS name of its own")) << name;
-    }
+    const auto place = host::PlaceDropped({c / name}, dos, false, error);
+    ASSERT_TRUE(place) << name << ": " << error;
+    EXPECT_TRUE(fs::equivalent(*dos.host_path(place->dos_path), c / name)) << name;
   }
 }
 

@@ -62,6 +62,35 @@ TEST(ChooseDrawing, WalksIntoDirectoriesByPickTypedNameOrPathAndQuitBringsBackTh
   EXPECT_EQ(stayed.pc->dos.current_directory(), "C:\\WORK") << "until QUIT";
 }
 
+// Host names DOS cannot hold as they stand are picked or typed under the short names the
+// picker shows, and F2 writes back to the very host file loaded.
+TEST(ChooseDrawing, ShortNamesOfLongSpacedCaseDifferingAndAccentedFilesLoadAndF2WritesThemBack) {
+  TempFolder c;
+  const std::vector<std::string> files = {"My Plan (copy).KTR", "plan.ktr", "PLAN.KTR", "gr\xC3\xBCn.ktr",
+                                          "Old Jobs/Living room.ktr"};
+  std::filesystem::create_directory(c / "Old Jobs");
+  const struct {
+    const char* name;
+    const char* keys;
+    const char* written;
+  } cases[] = {
+      // GR\x9AN.KTR, MYPLAN~1.KTR, PLAN.KTR, PLAN~1.KTR, [OLDJOB~1]
+      {"picked", "key Right\nkey Enter\n", "My Plan (copy).KTR"},
+      {"typed", "type myplan~1\nkey Enter\n", "My Plan (copy).KTR"},
+      {"case-differing", "type plan~1\nkey Enter\n", "plan.ktr"},
+      {"upper case", "type plan\nkey Enter\n", "PLAN.KTR"},
+      {"accented, typed in lower case", "type gr\u00FCn\nkey Enter\n", "gr\xC3\xBCn.ktr"},
+      {"in a long folder", "type oldjob~1\\\nkey Enter\nwait 100\ntype living~1\nkey Enter\n", "Old Jobs/Living room.ktr"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (const std::string& file : files) c.write(file, HandMadeFile());
+    const auto run = RunOnDrive(c, kOpenPicker + k.keys + "key L\nkey Down\nkey L\nkey F2\n");
+    ASSERT_EQ(run.exit_code, 0) << run.message;
+    for (const std::string& file : files) EXPECT_EQ(c.read(file) != HandMadeFile(), file == k.written) << file;
+  }
+}
+
 // A name ending in a backslash, or a drive and colon, is a folder: it never gets the
 // extension, so it is reached whether or not its name has a dot.
 TEST(ChooseDrawing, TypedFoldersAreReachedWithoutADot) {

@@ -135,14 +135,20 @@ TEST(FilePicker, TheWheelScrollsByRowsAndHomeAndEndGoToTheEnds) {
 
 // Host names DOS cannot hold are left out of every listing; the picker says how many
 // drawings and folders went missing that way, so the user knows where to look.
-TEST(FilePicker, SaysHowManyHostFilesItCannotShowAndWhy) {
+TEST(FilePicker, ShowsLongAndAccentedHostNamesUnderShortNamesAndCountsOnlyTheRest) {
   TempFolder c;
   c.write("PLAN.KTR", "");
-  for (const char* name : {"kitchen plan.ktr", "livingroom.KTR", "notes with blanks.txt", ".hidden.ktr"}) c.write(name, "");
+  for (const char* name : {"kitchen plan.ktr", "livingroom.KTR", "notes with blanks.txt", ".hidden.ktr", "plan.ktr",
+                           "gr\xC3\xBCn.ktr", " .ktr", "...ktr"}) {
+    c.write(name, "");
+  }
   std::filesystem::create_directory(c / "old plans");
+  std::filesystem::create_directory(c / "  ");
   auto run = testing::RunOnDrive(c, kOpenPicker);
-  EXPECT_THAT(TextRow(run.pc->video, 7), HasSubstr("3 not shown: host names DOS cannot hold (over 8.3, blanks)"));
-  EXPECT_THAT(TextRow(run.pc->video, 8), HasSubstr("PLAN.KTR"));
+  EXPECT_THAT(TextRow(run.pc->video, 7), HasSubstr("2 not shown: host names of only blanks and dots"));
+  EXPECT_THAT(TextRow(run.pc->video, 8),
+              HasSubstr("GR\u00DCN.KTR       KITCHE~1.KTR   LIVING~1.KTR   PLAN.KTR       PLAN~1.KTR"));
+  EXPECT_THAT(TextRow(run.pc->video, 9), HasSubstr("[OLDPLA~1]"));
   TempFolder plain;
   plain.write("PLAN.KTR", "");
   run = testing::RunOnDrive(plain, kOpenPicker);

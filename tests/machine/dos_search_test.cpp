@@ -33,19 +33,23 @@ struct DosSearch : testing::TempDrive {
 
 using Names = std::vector<std::string>;
 
+// "ÉTÉ.KTR" in code page 437, as the program sees the host's "été.ktr".
+constexpr const char* kEte = "\x90T\x90.KTR";
+
 TEST_F(DosSearch, MasksMatchInTheEightDotThreeSenseAndDirectoriesOnlyWhenAsked) {
   const struct {
     const char* mask;
     uint8_t attributes;
     Names found;
   } cases[] = {
-      {"*.KTR", 0, {"HOUSE.KTR", "PLAN.KTR"}},
-      {"*.ktr", dos_attr::kDirectory, {"HOUSE.KTR", "PLAN.KTR"}},
-      {"*.*", 0, {"HOUSE.KTR", "NOTES.TXT", "PLAN.KTR", "README"}},
-      {"*.*", dos_attr::kDirectory, {"HOUSE.KTR", "NOTES.TXT", "OLD.DIR", "PLAN.KTR", "README", "WORK"}},
-      {"*", dos_attr::kDirectory, {"README", "WORK"}},
+      {"*.KTR", 0, {"AB~1.KTR", "A_B~1.KTR", "HOUSE.KTR", "LONGNA~1.KTR", "PLAN.KTR", "PLAN~1.KTR", "TOOLON~1.KTR", kEte}},
+      {"*.ktr", dos_attr::kDirectory, {"AB~1.KTR", "A_B~1.KTR", "HOUSE.KTR", "LONGNA~1.KTR", "PLAN.KTR", "PLAN~1.KTR",
+                                       "TOOLON~1.KTR", kEte}},
+      {"*.*", 0, {"AB~1.KTR", "A_B~1.KTR", "HOUSE.KTR", "LONGNA~1.KTR", "NOTES.TXT", "PLAN.KTR", "PLAN~1.KTR", "README",
+                  "TOOLON~1.KTR", "TRAIL~1", kEte}},
+      {"*", dos_attr::kDirectory, {"README", "TRAIL~1", "VERYLO~1", "WORK"}},
       {"P?AN.*", 0, {"PLAN.KTR"}},
-      {"????.*", 0, {"PLAN.KTR"}},
+      {"????.*", 0, {"AB~1.KTR", "PLAN.KTR", kEte}},
       {"H*.K*", 0, {"HOUSE.KTR"}},
       {"plan.ktr", 0, {"PLAN.KTR"}},
       {"PLAN.KT", 0, {}},
@@ -129,7 +133,7 @@ TEST(DosLookup, TheSpellingDosWritesWinsThenByteOrderAndOnlyWhatDosCanSee) {
   }
 }
 
-TEST(DosNames, HostNamesADosDirectoryCouldNotHoldAreInvisible) {
+TEST(DosNames, HostNamesDosHoldsAsTheyStandAreShownSo) {
   const struct {
     const char* host;
     const char* dos;  // nullptr: not shown
@@ -138,7 +142,9 @@ TEST(DosNames, HostNamesADosDirectoryCouldNotHoldAreInvisible) {
       {"$~_{}.'`!", "$~_{}.'`!"}, {"123456789", nullptr},   {"a.1234", nullptr},
       {"a.b.c", nullptr},       {"trail.", nullptr},        {".profile", nullptr},
       {".", nullptr},           {"..", nullptr},            {"two words", nullptr},
-      {"a+b", nullptr},         {"a[1]", nullptr},          {"caf\xC3\xA9", nullptr},
+      {"a+b", nullptr},         {"a[1]", nullptr},          {"caf\xC3\xA9", "CAF\x90"},
+      {"gr\xC3\xBCn.ktr", "GR\x9AN.KTR"}, {"\xC3\xA2ge", "\x83GE"}, {"\xE2\x82\xAC", nullptr},
+      {"bad\xFF", nullptr},
   };
   for (const auto& k : cases) {
     const auto shown = dos_names::from_host(k.host);

@@ -97,11 +97,8 @@ std::optional<KeyStroke> KeyFromCharacter(char32_t character) {
     }
   }
   // The BIOS gives scan code 0 for a character entered as Alt and its number on the keypad.
-  for (int code = 128; code < 256; ++code) {
-    if (machine::Cp437ToUnicode(static_cast<uint8_t>(code)) == character) {
-      return KeyStroke{static_cast<uint8_t>(code), 0};
-    }
-  }
+  const auto code = machine::UnicodeToCp437(character);
+  if (code && *code >= 0x80) return KeyStroke{*code, 0};
   return std::nullopt;
 }
 

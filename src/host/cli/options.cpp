@@ -5,6 +5,7 @@
 #include <cctype>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include <charconv>
 #include <filesystem>
@@ -186,7 +187,16 @@ bool PlaceFirstDrawing(Options& options, std::string& error) {
   for (const auto& [letter, folder] : options.drives) {
     if (letter == 'C') given_c = folder;
   }
+  std::error_code failure;
+  if (options.desktop && !std::filesystem::exists(options.drawings.front(), failure)) {
+    options.unopened = "There is no such file.";
+    return true;
+  }
   options.first_drawing = PlaceDrawing(options.drawings.front(), given_c, error);
+  if (!options.first_drawing && options.desktop) {
+    options.unopened = std::exchange(error, {});
+    return true;
+  }
   if (!options.first_drawing) return false;
   if (!given_c) options.drives.emplace_back('C', options.first_drawing->drive_c.string());
   return true;
@@ -200,6 +210,20 @@ struct Flag {
 constexpr Flag kFlags[] = {{"--headless", &Options::headless}, {"--help", &Options::help},
                            {"-h", &Options::help},             {"--version", &Options::version},
                            {"--desktop", &Options::desktop},   {"--print", &Options::print}};
+
+// A start from the desktop works in another folder (EnterDesktopFolder): the folders and
+// files named on the command line are taken from the one it was started in, as always.
+void FromWorkingFolder(Options& options) {
+  if (!options.desktop) return;
+  std::error_code failure;
+  const auto absolute = [&](std::string& path) {
+    if (path.empty()) return;
+    const std::filesystem::path made = std::filesystem::absolute(path, failure);
+    if (!failure) path = made.string();
+  };
+  for (auto& drive : options.drives) absolute(drive.second);
+  for (const FileOption& option : kFileOptions) absolute(options.*option.member);
+}
 
 }  // namespace
 
@@ -266,6 +290,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     if (!ok) return std::nullopt;
   }
   if (options.help || options.version) return options;
+  FromWorkingFolder(options);
   if (!CheckConversion(options, error) || !PlaceFirstDrawing(options, error)) return std::nullopt;
   if (WithoutScreen(options)) return options;
   if (options.headless && options.script.empty()) {

@@ -26,6 +26,9 @@ struct Options {
   std::vector<std::string> drawings;
   // The drawing to start on, in a window or headless.
   std::optional<DrawingPlace> first_drawing;
+  // With --desktop, why the drawing named could not be placed: the program starts on the
+  // opening menu and says so there, as a desktop launch shows no standard error.
+  std::string unopened;
   // Conversion without the screen.
   ExportType export_type = ExportType::None;
   std::string export_filename, export_dir;

@@ -9,28 +9,11 @@
 #include "base/quoted.h"
 #include "base/whole_file.h"
 #include "machine/cp437.h"
+#include "machine/utf8.h"
 
 namespace kestrand::host {
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | code >> 12);
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | code >> 18);
-    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // Shortest form that reads back as the same number: "2000", "0.5".
 std::string Number(double value) {
@@ -52,7 +35,7 @@ std::string ScreenRowText(const machine::Video& video, int row) {
                                                       : video.cell(row, column);
     // A zero byte shows as a blank cell; a text file is better off with the blank.
     const char32_t code = cell.character == 0 ? U' ' : machine::Cp437ToUnicode(cell.character);
-    AppendUtf8(text, code);
+    machine::AppendUtf8(text, code);
   }
   return text;
 }

@@ -8,6 +8,7 @@
 
 #include "host/cli/key_names.h"
 #include "base/quoted.h"
+#include "machine/utf8.h"
 
 namespace kestrand::host {
 
@@ -25,21 +26,6 @@ std::vector<std::string_view> Words(std::string_view line) {
     if (at > start) words.push_back(line.substr(start, at - start));
   }
   return words;
-}
-
-// One code point of UTF-8 from the front of text; nothing when the bytes are not UTF-8.
-std::optional<char32_t> NextCodePoint(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || length > text.size()) return std::nullopt;
-  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (next & 0x3F);
-  }
-  text.remove_prefix(length);
-  return code;
 }
 
 template <typename Number>
@@ -135,7 +121,7 @@ class LineParser {
 
   static std::optional<machine::KeyStroke> ParseKey(std::string_view word) {
     std::string_view rest = word;
-    const std::optional<char32_t> first = NextCodePoint(rest);
+    const std::optional<char32_t> first = machine::NextCodePoint(rest);
     if (first && rest.empty()) return KeyFromCharacter(*first);
     return KeyFromName(word);
   }
@@ -146,7 +132,7 @@ class LineParser {
     std::string_view text = command_end == std::string_view::npos ? "" : line_.substr(command_end + 1);
     if (text.empty()) return "type needs a text";
     while (!text.empty()) {
-      const std::optional<char32_t> character = NextCodePoint(text);
+      const std::optional<char32_t> character = machine::NextCodePoint(text);
       if (!character) return "type text is not UTF-8";
       const std::optional<machine::KeyStroke> key = KeyFromCharacter(*character);
       if (!key) return "no key types character U+" + Hex(*character);

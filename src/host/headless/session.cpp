@@ -81,7 +81,11 @@ ScriptRun RunScript(const std::string& script_text, const Options& options, cons
     } else {
       Kestrand kestrand(*run.pc);
       kestrand.offer_metric(MetricOffered(options));
-      if (const auto& first = options.first_drawing) {
+      if (!options.unopened.empty()) {
+        RefuseDesktopDrawing(kestrand, options.drawings.front(), options.unopened, std::cerr);
+      } else if (const auto& first = options.first_drawing; first && options.desktop) {
+        OpenDesktopDrawing(kestrand, run.pc->dos, first->folder, first->name, options.drawings.front(), std::cerr);
+      } else if (first) {
         OpenFirstDrawing(kestrand, run.pc->dos, first->folder, first->name, std::cerr);
       }
       run.host->watch(kestrand);

@@ -61,7 +61,13 @@ int RunWindow(const Options& options) {
   SpeakerAudio audio;
   Kestrand program(pc);
   program.offer_metric(MetricOffered(options));
-  if (const auto& first = options.first_drawing) OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
+  if (!options.unopened.empty()) {
+    RefuseDesktopDrawing(program, options.drawings.front(), options.unopened, std::cerr);
+  } else if (const auto& first = options.first_drawing; first && options.desktop) {
+    OpenDesktopDrawing(program, pc.dos, first->folder, first->name, options.drawings.front(), std::cerr);
+  } else if (first) {
+    OpenFirstDrawing(program, pc.dos, first->folder, first->name, std::cerr);
+  }
   host.attach(pc, program, *display, audio, DriveCFixed(options));
   try {
     program.run();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page asks the program's own rules before it copies a file from the computer
-// into drive C: the DOS name it would have, and whether it is a drawing at all.
+// What the page asks the program's own rules about the files of drive C: the DOS names
+// they show under, and whether a file from the computer is a drawing at all.
 #include <emscripten.h>
 
 #include <array>
@@ -11,15 +11,24 @@
 
 #include "drawformat/file_bytes.h"
 #include "drawformat/file_layout.h"
+#include "machine/dos.h"
 #include "machine/dos_names.h"
 
 namespace {
 std::string answer;
 }
 
-// The DOS name for a file chosen on the computer, or "" when DOS could not hold the name.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_dos_name(const char* host_name) {
-  answer = kestrand::machine::dos_names::from_host(host_name).value_or("");
+// The files of a folder as the program lists them, a line each: the DOS name (in UTF-8),
+// a tab and the host name, so that the page names and finds them as Load Drawing does.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_drive_names(const char* folder) {
+  using namespace kestrand::machine;
+  Dos dos;
+  dos.map_drive('C', folder);
+  answer.clear();
+  for (const DirName& file : dos.find_names("C:\\*.*", 0).value) {
+    const auto host = dos.host_path("C:\\" + file.name);
+    if (host) answer += dos_names::to_host(file.name) + "\t" + host->filename().string() + "\n";
+  }
   return answer.c_str();
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "machine/utf8.h"
+
 EM_ASYNC_JS(char*, kestrand_page_first_drawing, (), {
   const name = await Module.kestrand.firstDrawing();
   if (!name) return 0;
@@ -19,7 +21,8 @@ namespace kestrand::host {
 std::string PageFirstDrawing() {
   char* name = kestrand_page_first_drawing();
   if (!name) return {};
-  std::string first(name);
+  // The page names drive C's files in UTF-8; the program's names are code page 437.
+  std::string first = machine::Utf8ToCp437(name, '?');
   std::free(name);
   return first;
 }

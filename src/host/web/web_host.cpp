@@ -11,8 +11,8 @@
 #include "host/sdl/key_map.h"
 #include "host/web/page_bridge.h"
 #include "host/web/page_keys.h"
-#include "host/web/utf8.h"
 #include "machine/clock.h"
+#include "machine/utf8.h"
 
 namespace kestrand::host {
 
@@ -136,7 +136,7 @@ void WebHost::key_down(const PageEvent& event) {
     pc_->keyboard.push(press.stroke);
   } else if (press.kind == KeyPress::Kind::Text && event.character != 0) {
     std::string text;
-    AppendUtf8(text, event.character);
+    machine::AppendUtf8(text, event.character);
     for (const machine::KeyStroke& stroke : MapText(text)) pc_->keyboard.push(stroke);
   }
 }

@@ -3,18 +3,21 @@
 // pages as PDF downloads, and the page's canvas and input through WebHost.
 #include <emscripten.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 
+#include "app/first_drawing.h"
 #include "app/kestrand.h"
 #include "host/printer/page_printer.h"
 #include "host/web/first_drawing.h"
 #include "host/web/page_bridge.h"
 #include "host/web/print_download.h"
-#include "host/web/utf8.h"
 #include "host/web/web_host.h"
 #include "machine/cp437.h"
+#include "machine/dos_names.h"
 #include "machine/pc.h"
+#include "machine/utf8.h"
 
 namespace {
 // Where drive C lives in the page's file system; the browser's storage is mounted there.
@@ -48,7 +51,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestrand_screen_row(int row) {
   for (int column = 0; column < kTextColumns; ++column) {
     const TextCell& cell = video.graphics() ? video.graphics_cell(video.visible_page(), row, column)
                                             : video.cell(row, column);
-    kestrand::host::AppendUtf8(row_text, cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character));
+    AppendUtf8(row_text, cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character));
   }
   return row_text.c_str();
 }
@@ -64,7 +67,10 @@ int main() {
   pc.dos.map_drive('C', kDriveFolder);
   Kestrand program(pc);
   program.offer_metric(metric_offered);
-  if (std::string first = host::PageFirstDrawing(); !first.empty()) program.open_first(first);
+  // Opened as from the desktop: a drawing that cannot be opened is named over the menu.
+  if (std::string first = host::PageFirstDrawing(); !first.empty()) {
+    OpenDesktopDrawing(program, pc.dos, "C:\\", first, machine::dos_names::to_host(first), std::cerr);
+  }
   web_host.attach(pc, program);
   running_pc = &pc;
   running_program = &program;

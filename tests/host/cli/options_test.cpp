@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,21 @@ TEST(Options, EveryOptionLandsInItsField) {
   EXPECT_EQ(options->hardware.adapter, machine::AdapterClass::Mono);
 }
 
+// A desktop start changes folder before the run: what the command line names relative to
+// the folder it was started in must still be found there.
+TEST(Options, WithDesktopRelativeFoldersAndFilesAreTakenFromTheWorkingFolder) {
+  std::string error;
+  const auto options = Parse({"--desktop", "--headless", "--script", "run.txt", "--drive", "D=plans", "--drive",
+                              "E=/srv", "--text", "t.txt"},
+                             error);
+  ASSERT_TRUE(options) << error;
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(options->script, here + "/run.txt");
+  EXPECT_EQ(options->text, here + "/t.txt");
+  EXPECT_EQ(options->drives[0].second, here + "/plans");
+  EXPECT_EQ(options->drives[1].second, "/srv");
+}
+
 TEST(Options, NoOptionsMeanAWindowOnA286WithEga) {
   std::string error;
   const auto options = Parse({}, error);
@@ -56,7 +72,7 @@ TEST(Options, BadOptionsAreRefusedWithAMessageNamingThem) {
   };
   const Case cases[] = {
       {{"--frobnicate"}, "--frobnicate"},
-      {{"extra.drawing.ktr"}, "DOS cannot hold the name \"extra.drawing.ktr\""},
+      {{"extra.drawing.ktr"}, "there is no file \"extra.drawing.ktr\""},
       {{"--headless"}, "--script"},
       {{"--headless", "--script"}, "--script needs a value"},
       {{"--script", "run.txt"}, "--headless"},

@@ -53,13 +53,49 @@ TEST(OpenDrawing, ADamagedFileIsRefusedOnTheScreenThenTheMenuFollows) {
   EXPECT_THAT(TextRow(menu.pc->video, 1), HasSubstr("Kestrand Drafting System"));
 }
 
-TEST(OpenDrawing, NamesDosCannotHoldAndFilesOffDriveCAreRefusedBeforeTheStart) {
+// Long, spaced, case-differing and accented host names open under the short name the
+// listing shows, and F2 writes the very file that was opened.
+TEST(OpenDrawing, AHostNameDosCannotHoldOpensUnderItsShortNameAndF2WritesItBack) {
+  const struct {
+    const char* host;
+    const char* folder;  // of the drive C given, or nullptr
+    const char* status;
+  } cases[] = {
+      {"My Plan (copy).KTR", nullptr, "  24'              MYPLAN~1 "},
+      {"plan.ktr", nullptr, "  24'              PLAN~1 "},
+      {"PLAN.KTR", nullptr, "  24'              PLAN "},
+      {"gr\xC3\xBCn.ktr", nullptr, "  24'              GR\u00DCN "},
+      {"Old Jobs/Living room.ktr", ".", "  24'              LIVING~1 "},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.host);
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "Old Jobs");
+    for (const char* name : {"PLAN.KTR", "plan.ktr", "My Plan (copy).KTR", "gr\xC3\xBCn.ktr", "Old Jobs/Living room.ktr"}) {
+      folder.write(name, SampleDrawing(24, '\'', "OLD"));
+    }
+    std::vector<std::string> args;
+    if (k.folder != nullptr) args = {"--drive", "C=" + folder.path().string()};
+    args.push_back((folder / k.host).string());
+    const auto run = Open("key L\nkey Right\nkey L\nkey F2\n", args);
+    ASSERT_EQ(run.exit_code, 0) << run.message;
+    EXPECT_THAT(TextRow(run.pc->video, 25), StartsWith(k.status));
+    for (const char* name : {"PLAN.KTR", "plan.ktr", "My Plan (copy).KTR", "gr\xC3\xBCn.ktr", "Old Jobs/Living room.ktr"}) {
+      EXPECT_EQ(folder.read(name) == SampleDrawing(24, '\'', "OLD"), std::string(name) != k.host) << name;
+    }
+  }
+}
+
+TEST(OpenDrawing, MissingFilesOfLongNamesAndFilesOffDriveCAreRefusedBeforeTheStart) {
   TempFolder folder;
   TempFolder elsewhere;
+  folder.write("PLAN.KTR", SampleDrawing());
   const std::vector<std::vector<std::string>> refused = {
       {(folder / "LONGERNAME.KTR").string()},
       {(folder / "TWO.DOTS.KTR").string()},
       {(folder / "A PLAN.KTR").string()},
+      // Only PLAN.KTR is there: the file named is not, and no other stands in for it.
+      {(folder / "plan.ktr").string()},
       {"--drive", "C=" + elsewhere.path().string(), (folder / "PLAN.KTR").string()},
       {(folder / "PLAN.KTR").string(), (folder / "WALL.KTR").string()},
   };
@@ -68,6 +104,41 @@ TEST(OpenDrawing, NamesDosCannotHoldAndFilesOffDriveCAreRefusedBeforeTheStart) {
     EXPECT_FALSE(Parse(args, error)) << args.back();
     EXPECT_FALSE(error.empty());
   }
+}
+
+// A desktop launch shows no standard error: a drawing it cannot open is named with the
+// reason in a frame over the opening menu, and any key leaves the menu.
+TEST(OpenDrawing, FromTheDesktopADrawingThatCannotBeOpenedIsNamedOverTheMenu) {
+  TempFolder folder;
+  WriteSampleFolder(folder);
+  folder.write("Broken plan.ktr", "KT2 not a drawing");
+  const struct {
+    const char* file;
+    const char* named;
+    const char* reason;
+  } cases[] = {
+      {"Missing plan.KTR", "Missing plan.KTR", "There is no such file."},
+      {"GONE.KTR", "GONE.KTR", "There is no such file."},
+      {"Broken plan.ktr", "Broken plan.ktr", "It is not a Kestrand drawing (too short)."},
+      {"BAD.KTR", "BAD.KTR", "It is not a Kestrand drawing"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.file);
+    const std::string path = (folder / k.file).string();
+    const auto run = Open("", {"--desktop", path});
+    ASSERT_EQ(run.exit_code, 0) << run.message;
+    EXPECT_THAT(TextRow(run.pc->video, 10), HasSubstr("The drawing could not be opened:"));
+    EXPECT_THAT(TextRow(run.pc->video, 11), HasSubstr(k.named));
+    EXPECT_THAT(TextRow(run.pc->video, 12), HasSubstr(k.reason));
+    EXPECT_THAT(TextRow(run.pc->video, 14), HasSubstr("Press a key for the opening menu."));
+    const auto menu = Open("key Space\n", {"--desktop", path});
+    EXPECT_THAT(TextRow(menu.pc->video, 1), HasSubstr("Kestrand Drafting System"));
+    EXPECT_THAT(TextRow(menu.pc->video, 10), ::testing::Not(HasSubstr("could not be opened")));
+    EXPECT_THAT(TextRow(menu.pc->video, 12), HasSubstr("Load Drawing"));
+  }
+  // A drawing that opens is opened as before.
+  const auto opened = Open("", {"--desktop", (folder / "WALL.KTR").string()});
+  EXPECT_THAT(TextRow(opened.pc->video, 25), StartsWith("  120\"             WALL"));
 }
 
 }  // namespace

@@ -95,29 +95,33 @@ test("a save the browser's storage refuses fails as on a full disk and keeps the
   assert.deepEqual(session.errors, []);
 });
 
-test("drawings from the computer come into drive C under their DOS name, refusals and a replace asked first", async () => {
+test("drawings from the computer come into drive C under their own names, shown as DOS shows them, refusals and a replace asked first", async () => {
   const runner = runHeadless(room);
   const made = readFileSync(join(runner, "ROOM.KTR"));
   const other = readFileSync(join(runHeadless(plan), "PLAN.KTR"));
   const file = (name, bytes) => { const path = join(runner, name); writeFileSync(path, bytes); return path; };
 
   assert.match(await openFromComputer([file("room.ktr", made)]), /ROOM\.KTR is in drive C/);
+  assert.match(await openFromComputer([file("My Plan (copy).KTR", other)]), /MYPLAN~1\.KTR is in drive C/);
+  assert.match(await openFromComputer([file("gr\u00FCn.ktr", other)]), /GR\u00DCN\.KTR is in drive C/);
   const refused = [
-    { name: "longer-name.ktr", bytes: made, says: /DOS cannot hold that name/ },
+    { name: ".hidden.ktr", bytes: made, says: /begins with a dot/ },
     { name: "NOTES.TXT", bytes: made, says: /only \.KTR drawings/ },
     { name: "FAKE.KTR", bytes: Buffer.from("KT2 but no drawing at all"), says: /not a Kestrand drawing/ },
   ];
   for (const { name, bytes, says } of refused) assert.match(await openFromComputer([file(name, bytes)]), says, name);
   const listed = await page.evaluate(() => window.kestrandPage.drive.drawings());
-  assert.ok(!listed.includes("FAKE.KTR") && !listed.includes("LONGER-N.KTR"), `refused files were copied: ${listed}`);
+  assert.deepEqual(listed.filter((name) => name !== "PLAN.KTR"), ["GR\u00DCN.KTR", "MYPLAN~1.KTR", "ROOM.KTR"],
+    "refused files were copied");
+  assert.deepEqual(await downloadFromDrive("MYPLAN~1.KTR"), other, "the long name's drawing");
 
   // The same name again: kept when the user says no, replaced when yes.
   const answers = [false, true];
   const questions = [];
   page.on("dialog", async (dialog) => { questions.push(dialog.message()); await (answers.shift() ? dialog.accept() : dialog.dismiss()); });
-  assert.match(await openFromComputer([file("ROOM.KTR", other)]), /kept as it was/);
+  assert.match(await openFromComputer([file("room.ktr", other)]), /kept as it was/);
   assert.deepEqual(await downloadFromDrive("ROOM.KTR"), made);
-  assert.match(await openFromComputer([file("ROOM.KTR", made)]), /is in drive C/);
+  assert.match(await openFromComputer([file("room.ktr", made)]), /is in drive C/);
   assert.equal(questions.length, 2);
   assert.match(questions[0], /Replace ROOM\.KTR/);
 

@@ -56,8 +56,9 @@ test("with the site's server stopped, a reload reaches the opening menu from the
 });
 
 test("a drawing the system launches the page with is taken into drive C and opened in the editor", async () => {
-  const runner = runHeadless(`${room}key Q\nkey L\nwait 100\ntype room\nkey Enter\n${rest}`);
-  const bytes = readFileSync(join(runner, "ROOM.KTR"));
+  // An accented name, which drive C keeps as it is and the program knows as GRÜN.KTR.
+  const runner = runHeadless(`${room}key F3\ntype gr\u00FCn\nkey Enter\nkey Q\nkey L\nwait 100\ntype gr\u00FCn\nkey Enter\n${rest}`);
+  const bytes = readFileSync(join(runner, "GR\u00DCN.KTR"));
   // A site of its own: a second tab of the same one waits for the first to close.
   const own = await serveSite();
   const tab = await session.browser.newPage();
@@ -65,19 +66,19 @@ test("a drawing the system launches the page with is taken into drive C and open
   // What Chromium gives an installed page it is launched with a file: a launch queue whose
   // consumer gets the file's handle. A headless browser has no system to launch it.
   await tab.evaluateOnNewDocument((contents) => {
-    const file = new File([Uint8Array.from(contents)], "room.ktr");
+    const file = new File([Uint8Array.from(contents)], "gr\u00FCn.ktr");
     const launchQueue = {
       setConsumer(consume) { setTimeout(() => consume({ files: [{ kind: "file", name: file.name, getFile: async () => file }] }), 0); },
     };
     Object.defineProperty(window, "launchQueue", { value: launchQueue, configurable: true });
   }, Array.from(bytes));
   await tab.goto(own.url);
-  await waitForText(tab, 25, "ROOM ");
+  await waitForText(tab, 25, "GR\u00DCN ");
   await play(tab, rest);
   const expected = await pngRgb(tab, join(runner, "headless.png"));
   const { differing, first } = differingPixels(await canvasRgb(tab), expected.rgb, { x: 620, y: 340, size: 16 });
   assert.equal(differing, 0, `the launched drawing in the editor: first difference at ${JSON.stringify(first)}`);
-  assert.deepEqual(await tab.evaluate(() => Array.from(window.kestrandPage.drive.read("ROOM.KTR"))), Array.from(bytes));
+  assert.deepEqual(await tab.evaluate(() => Array.from(window.kestrandPage.drive.read("GR\u00DCN.KTR"))), Array.from(bytes));
   await tab.close();
   own.server.close();
   assert.deepEqual(session.errors, []);

@@ -16,6 +16,7 @@ class KestrandDrive {
     this.syncing = Promise.resolve();
     this.persisted = Promise.resolve(false);  // whether the browser keeps drive C when space runs short
     this.failSync = null;    // ends the sync in flight as failed
+    this.rules = null;       // the program's own name and file checks, once it runs
   }
 
   async mount(folder, fs, idbfs) {
@@ -129,12 +130,13 @@ class KestrandDrive {
     return this.kept && this.changed;
   }
 
-  // The host names of the drive's files, by DOS name (upper case).
+  // The host names of the drive's files, by the DOS name Load Drawing shows them under
+  // ("MYPLAN~1.KTR" for "My Plan (copy).KTR").
   files() {
     const byName = new Map();
-    for (const name of this.fs.readdir(this.folder)) {
-      if (name === "." || name === "..") continue;
-      if (this.fs.isFile(this.fs.stat(this.folder + "/" + name).mode)) byName.set(name.toUpperCase(), name);
+    for (const line of this.rules.driveNames(this.folder).split("\n")) {
+      const tab = line.indexOf("\t");
+      if (tab > 0) byName.set(line.slice(0, tab), line.slice(tab + 1));
     }
     return byName;
   }
@@ -147,20 +149,27 @@ class KestrandDrive {
     return this.fs.readFile(this.folder + "/" + this.files().get(dosName));
   }
 
-  // Copies files chosen on the computer into the drive under their DOS names. `rules`
-  // answers with the program's own name and file checks; `agree` asks before a replace.
-  // The DOS names copied in, in the order given.
+  // The DOS name a host file of the drive shows under, if any.
+  shownName(hostName) {
+    for (const [dosName, name] of this.files()) if (name === hostName) return dosName;
+    return "";
+  }
+
+  // Copies files chosen on the computer into the drive under their own names, which the
+  // program shows as it shows any host name (a short name for a long one). `rules` answers
+  // with the program's own file check; `agree` asks before a replace. The DOS names copied
+  // in, in the order given.
   async open(fileList, rules, agree) {
     const lines = [];
     const taken = [];
     for (const file of fileList) {
-      const dosName = rules.dosName(file.name);
-      if (!dosName) {
-        lines.push(`"${file.name}" was not copied: DOS cannot hold that name (at most 8 letters, a dot, 3 more).`);
+      if (!/\.ktr$/i.test(file.name)) {
+        lines.push(`"${file.name}" was not copied: only .KTR drawings can be opened.`);
         continue;
       }
-      if (!dosName.endsWith(".KTR")) {
-        lines.push(`"${file.name}" was not copied: only .KTR drawings can be opened.`);
+      // The host hides a leading dot, and DOS makes no name of blanks and dots alone.
+      if (/^\./.test(file.name) || /^[. ]*\.ktr$/i.test(file.name)) {
+        lines.push(`"${file.name}" was not copied: DOS shows no name that begins with a dot or holds only blanks and dots.`);
         continue;
       }
       // Before reading: a file of gigabytes would be read whole only to be refused.
@@ -173,15 +182,17 @@ class KestrandDrive {
         lines.push(`"${file.name}" was not copied: it is not a Kestrand drawing.`);
         continue;
       }
-      const existing = this.files().get(dosName);
-      if (existing && !agree(`Replace ${dosName} in drive C with "${file.name}"?`)) {
-        lines.push(`${dosName} was kept as it was.`);
+      const existing = this.shownName(file.name);
+      if (existing && !agree(`Replace ${existing} in drive C with "${file.name}"?`)) {
+        lines.push(`${existing} was kept as it was.`);
         continue;
       }
-      // Through a temporary, so the old drawing stays whole until the new one is in.
-      const temp = this.folder + "/" + dosName + ".$$$";
+      // Through a temporary no listing shows, so the old drawing stays whole until the new
+      // one is in.
+      const temp = this.folder + "/.kestrand-open.$$$";
       this.fs.writeFile(temp, bytes);
-      this.fs.rename(temp, this.folder + "/" + (existing || dosName));
+      this.fs.rename(temp, this.folder + "/" + file.name);
+      const dosName = this.shownName(file.name);
       if (this.kept && !(await this.keep())) {
         lines.push(`${dosName} is in drive C for this visit only: the browser did not keep it.`);
       } else {

@@ -299,13 +299,13 @@
   // Opening from the computer: the chooser, or files dropped anywhere on the page.
   const rules = {
     // Direct calls: the module's ccall would wait for the paused program.
-    dosName(name) {
-      const size = name.length * 4 + 1;
+    driveNames(folder) {
+      const size = folder.length * 4 + 1;
       const at = module._malloc(size);
-      module.stringToUTF8(name, at, size);
-      const dosName = module.UTF8ToString(module._kestrand_dos_name(at));
+      module.stringToUTF8(folder, at, size);
+      const lines = module.UTF8ToString(module._kestrand_drive_names(at));
       module._free(at);
-      return dosName;
+      return lines;
     },
     largestDrawing() { return module._kestrand_largest_drawing(); },
     isDrawing(bytes) {
@@ -316,6 +316,7 @@
       return ok;
     },
   };
+  drive.rules = rules;
   const openFiles = (files) => { if (module && files.length) drive.open(files, rules, (q) => window.confirm(q)); };
   const chooser = document.getElementById("open-file");
   document.getElementById("open").addEventListener("click", () => chooser.click());
