@@ -56,7 +56,8 @@ test("a save survives a killed browser, Load Drawing lists it and loads it ident
   const loaded = join(runHeadless(plan + load("plan")), "headless.png");
   const revert = `key L\nkey Left\nkey Left\nkey L\nkey F5\n${rest}`;
   const reverted = join(runHeadless(plan + load("plan") + revert), "headless.png");
-  await page.waitForSelector("#where");
+  // The line is there from the start, and says where drawings are kept once the drive is mounted.
+  await page.waitForFunction(() => document.getElementById("where").textContent !== "");
   assert.match(await page.$eval("#where", (w) => w.textContent), /kept in this browser's storage/);
   await play(page, plan);
   await waitForText(page, 25, "PLAN");
