@@ -24,14 +24,6 @@ using Clock = std::chrono::steady_clock;
 // stall; the speed target is read from the figures printed, and from the benchmarks.
 constexpr double kLimitSeconds = 1.0;
 
-int ShellValue(const std::string& shell, const std::string& name) {
-  std::istringstream lines(shell);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
-  }
-  return -1;
-}
-
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 double Median(std::vector<double> values) {

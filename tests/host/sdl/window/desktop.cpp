@@ -103,6 +103,14 @@ std::optional<std::string> VirtualDesktop::xdotool(const std::string& arguments)
   return CommandOutput("DISPLAY=" + display_ + " timeout 20 xdotool " + arguments + " 2>/dev/null");
 }
 
+int ShellValue(const std::string& shell, const std::string& name) {
+  std::istringstream lines(shell);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
+  }
+  return -1;
+}
+
 std::optional<std::string> CommandOutput(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;

@@ -70,6 +70,9 @@ bool WaitFor(double seconds, Predicate done) {
 // What a shell command writes on its standard output; nothing when it failed.
 std::optional<std::string> CommandOutput(const std::string& command);
 
+// A value of xdotool's `--shell` output ("WIDTH=640"), or -1 when it has none.
+int ShellValue(const std::string& shell, const std::string& name);
+
 // A fresh, empty folder under the system's temporary folder.
 std::filesystem::path FreshFolder(const std::string& name);
 

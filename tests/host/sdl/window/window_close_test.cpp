@@ -13,8 +13,6 @@
 namespace kestrand::testing {
 namespace {
 
-using WindowClose = WindowFixture;
-
 // The question's window has a title that xdotool cannot match, so it is found by moving
 // the pointer over the screen and asking what lies under it: neither the program's window
 // nor the bare screen (the window under the corner, where no window is).
@@ -36,6 +34,23 @@ std::string WindowOverTheScreenBesides(const VirtualDesktop& desktop, const std:
   return {};
 }
 
+class WindowClose : public WindowFixture {
+ protected:
+  // A new 16-foot drawing with one line on it, shown before anything is asked.
+  void draw_an_unsaved_line() {
+    keys("n 1 6 Return f space");
+    keys("Right l");
+    screenshot();
+  }
+  // Ctrl-C as the terminal gives it; the question's window once it shows, "" if none does.
+  std::string ask_to_quit() {
+    kill(program->pid(), SIGINT);
+    std::string question;
+    WaitFor(10, [&] { return !(question = WindowOverTheScreenBesides(*desktop, window)).empty(); });
+    return question;
+  }
+};
+
 // Ctrl-C in the terminal asks to quit as closing the window does.
 TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   kill(program->pid(), SIGINT);
@@ -43,13 +58,9 @@ TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   EXPECT_EQ(program->exit_status(), 0);
 
   start_program();
-  keys("n 1 6 Return f space");
-  keys("Right l");
-  screenshot();
-  kill(program->pid(), SIGINT);
-  std::string question;
-  ASSERT_TRUE(WaitFor(10, [&] { return !(question = WindowOverTheScreenBesides(*desktop, window)).empty(); }))
-      << "no question asked";
+  draw_an_unsaved_line();
+  const std::string question = ask_to_quit();
+  ASSERT_FALSE(question.empty()) << "no question asked";
   EXPECT_TRUE(program->running());
 
   ASSERT_TRUE(desktop->xdotool("windowfocus --sync " + question));
@@ -62,29 +73,17 @@ TEST_F(WindowClose, QuittingAsksFirstOnlyWhileTheDrawingHasUnsavedChanges) {
   std::filesystem::remove_all(folder);
 }
 
-int GeometryValue(const std::string& shell, const std::string& name) {
-  std::istringstream lines(shell);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
-  }
-  return -1;
-}
-
 // A drawing never saved: Save in the question opens F3's name field in the program, and
 // the window closes once the drawing is saved under the name typed.
 TEST_F(WindowClose, SaveForADrawingWithoutANameAsksForOneInTheProgramAndClosesOnceSaved) {
-  keys("n 1 6 Return f space");
-  keys("Right l");
-  screenshot();
-  kill(program->pid(), SIGINT);
-  std::string question;
-  ASSERT_TRUE(WaitFor(10, [&] { return !(question = WindowOverTheScreenBesides(*desktop, window)).empty(); }))
-      << "no question asked";
+  draw_an_unsaved_line();
+  const std::string question = ask_to_quit();
+  ASSERT_FALSE(question.empty()) << "no question asked";
   // Save is the first button: along the buttons' row, the first pixel that is not the
   // box's own background.
   const std::string shell = desktop->xdotool("getwindowgeometry --shell " + question).value_or("");
-  const int box_x = GeometryValue(shell, "X"), box_y = GeometryValue(shell, "Y");
-  const int width = GeometryValue(shell, "WIDTH"), height = GeometryValue(shell, "HEIGHT");
+  const int box_x = ShellValue(shell, "X"), box_y = ShellValue(shell, "Y");
+  const int width = ShellValue(shell, "WIDTH"), height = ShellValue(shell, "HEIGHT");
   ASSERT_GT(width, 0) << shell;
   const WindowGrabber box(desktop->display(), std::stoul(question));
   const Grab face = box.grab(0, 0, width, height);
@@ -121,9 +120,7 @@ bool Alive(pid_t pid) {
 // A logout or shutdown sends SIGTERM and soon SIGKILL: the drawing must not wait for an
 // answer, and a question already showing must go with the program.
 TEST_F(WindowClose, TheDesktopEndingTheProgramWritesARescueCopyAndTakesTheQuestionAway) {
-  keys("n 1 6 Return f space");
-  keys("Right l");
-  screenshot();
+  draw_an_unsaved_line();
   kill(program->pid(), SIGTERM);
   ASSERT_TRUE(WaitFor(5, [&] { return !program->running(); })) << "it waited to be asked";
   EXPECT_EQ(program->exit_status(), 128 + SIGTERM);
@@ -132,11 +129,8 @@ TEST_F(WindowClose, TheDesktopEndingTheProgramWritesARescueCopyAndTakesTheQuesti
 
   for (const int signal : {SIGTERM, SIGKILL}) {
     start_program();
-    keys("n 1 6 Return f space");
-    keys("Right l");
-    screenshot();
-    kill(program->pid(), SIGINT);
-    ASSERT_TRUE(WaitFor(10, [&] { return !WindowOverTheScreenBesides(*desktop, window).empty(); })) << "no question";
+    draw_an_unsaved_line();
+    ASSERT_FALSE(ask_to_quit().empty()) << "no question";
     const std::vector<pid_t> box = LiveChildren(program->pid());
     ASSERT_FALSE(box.empty()) << "the question has no process of its own";
     kill(program->pid(), signal);

@@ -16,14 +16,6 @@ namespace kestrand::testing {
 
 namespace {
 
-int ShellValue(const std::string& shell, const std::string& name) {
-  std::istringstream lines(shell);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
-  }
-  return -1;
-}
-
 bool AllBlack(const Grab& grab) {
   return std::all_of(grab.pixels.begin(), grab.pixels.end(), [](uint32_t pixel) { return pixel == 0; });
 }
