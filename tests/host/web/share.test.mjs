@@ -107,3 +107,20 @@ test("a cut-off, a damaged and an oversized link are refused with a line saying 
   }
   assert.deepEqual(session.errors, []);
 });
+
+test("a link whose name holds a folder is refused when added, and no folder of drive C is reached", async () => {
+  const hash = new URL(await shareLink("ROOM.KTR")).hash;
+  const data = hash.slice(hash.indexOf(","));
+  for (const name of ["WORK/ROOM.KTR", "../ROOM.KTR", "A\\ROOM.KTR"]) {
+    const opened = await openLink(`#drawing=${encodeURIComponent(name)}${data}`);
+    try {
+      await opened.tab.waitForFunction(() => document.getElementById("arrived").open, { polling: 20 });
+      await opened.tab.click("#arrived-add");
+      await opened.tab.waitForFunction(() => /holds no folder/.test(document.getElementById("message").textContent), { polling: 20 });
+      assert.deepEqual(await drawingsOf(opened.tab), [], `${name}: drive C unchanged`);
+      assert.deepEqual(opened.other.errors, [], name);
+    } finally {
+      await opened.close();
+    }
+  }
+});

@@ -167,6 +167,12 @@ class KestrandDrive {
         lines.push(`"${file.name}" was not copied: only .KTR drawings can be opened.`);
         continue;
       }
+      // A name is a name in drive C's own folder: a link or a browser may hand over one with
+      // folders in it, which must not reach another folder or another drawing unasked.
+      if (/[\/\\\x00-\x1f]/.test(file.name)) {
+        lines.push(`"${file.name}" was not copied: a drawing's name holds no folder and no control character.`);
+        continue;
+      }
       // The host hides a leading dot, and DOS makes no name of blanks and dots alone.
       if (/^\./.test(file.name) || /^[. ]*\.ktr$/i.test(file.name)) {
         lines.push(`"${file.name}" was not copied: DOS shows no name that begins with a dot or holds only blanks and dots.`);
