@@ -237,7 +237,22 @@ std::optional<std::string> CreateFirstFreeAt(int folder, const std::function<std
   return std::nullopt;
 }
 
+// What stands at a name and what a replacing write makes of it.
+Refusal RefusalOf(const struct stat& existing) {
+  if (S_ISLNK(existing.st_mode)) return Refusal::kLink;
+  if (S_ISDIR(existing.st_mode)) return Refusal::kFolder;
+  if (!S_ISREG(existing.st_mode)) return Refusal::kNotRegular;
+  if (ReadOnly(existing)) return Refusal::kReadOnly;
+  return Refusal::kNone;
+}
+
 }  // namespace
+
+Refusal TargetRefusal(const std::filesystem::path& target) {
+  struct stat existing;
+  if (::lstat(target.c_str(), &existing) != 0) return Refusal::kNone;
+  return RefusalOf(existing);
+}
 
 bool WriteResult::taken() const {
   return refusal == Refusal::kTaken || (failed == WriteStep::kName && error == EEXIST);
@@ -288,10 +303,7 @@ WriteResult WriteFileAt(int folder, const std::string& name, const FileWriter& w
   }
   // Anything at all takes a name, a dangling link included.
   if (way == WriteWay::kCreateNew) return Refused(Refusal::kTaken);
-  if (S_ISLNK(existing.st_mode)) return Refused(Refusal::kLink);
-  if (S_ISDIR(existing.st_mode)) return Refused(Refusal::kFolder);
-  if (!S_ISREG(existing.st_mode)) return Refused(Refusal::kNotRegular);
-  if (ReadOnly(existing)) return Refused(Refusal::kReadOnly);
+  if (const Refusal refusal = RefusalOf(existing); refusal != Refusal::kNone) return Refused(refusal);
   return WriteNamed(folder, name, write, way, Kept{existing.st_mode & 07777, existing.st_uid, existing.st_gid});
 }
 

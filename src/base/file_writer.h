@@ -54,6 +54,10 @@ WriteResult WriteFileAt(int folder, const std::string& name, const FileWriter& w
 WriteResult WriteFile(const std::filesystem::path& target, const FileWriter& write,
                       WriteWay way = WriteWay::kReplace);
 
+// What a replacing write would refuse at `target` before anything is written (kNone for a
+// free name or a file it may replace), for a run that checks its outputs before it starts.
+Refusal TargetRefusal(const std::filesystem::path& target);
+
 // Created new under the first of name_of(1) ... name_of(last) that nothing has, a name
 // taken meanwhile moving to the next; that name, or nothing with `result` saying why (ok
 // when every name was taken).

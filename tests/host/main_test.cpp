@@ -112,6 +112,8 @@ TEST(Executable, CommandLineGapsAreRefusedBeforeTheRun) {
   folder.write("run.txt", "key N\n");
   folder.write("plain", "");
   folder.write("bom.txt", std::string("\xFF\xFEk\0", 4));
+  folder.write("kept.txt", "kept");
+  std::filesystem::permissions(folder.path() / "kept.txt", std::filesystem::perms::owner_read);
   std::filesystem::create_directories(folder.path() / "shut");
   std::filesystem::permissions(folder.path() / "shut", std::filesystem::perms::none);
   struct Case {
@@ -126,6 +128,7 @@ TEST(Executable, CommandLineGapsAreRefusedBeforeTheRun) {
       {"--script bom.txt", "byte-order mark", 2},
       {"--script run.txt --screenshot no/such/s.png", "cannot write \"no/such/s.png\": there is no folder \"no/such\"", 1},
       {"--script run.txt --tones .", "cannot write \".\": it is a folder", 1},
+      {"--script run.txt --tones kept.txt", "cannot write \"kept.txt\": it is read-only", 1},
       {"--script run.txt --cpu \"$(printf '8\\001')\"", "--cpu must be 8086 or 286, not \"8\\x01\"", 1},
   };
   const bool root = geteuid() == 0;  // root reads every folder

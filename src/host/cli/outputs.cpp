@@ -66,14 +66,11 @@ std::string Unwritten(const std::filesystem::path& file, const base::WriteResult
 }
 
 std::string OutputFileProblem(const std::filesystem::path& file) {
-  std::error_code failure;
-  const auto standing = std::filesystem::symlink_status(file, failure).type();
-  if (standing == std::filesystem::file_type::directory) return "it is a folder";
-  if (standing == std::filesystem::file_type::symlink) return "it is a symbolic link, which is not written through";
-  if (standing != std::filesystem::file_type::not_found && standing != std::filesystem::file_type::regular &&
-      standing != std::filesystem::file_type::none) {
-    return "it is not a regular file";
+  // The writer's own judgement, so that nothing it would refuse at the end lets a run start.
+  if (const base::Refusal refusal = base::TargetRefusal(file); refusal != base::Refusal::kNone) {
+    return "it " + base::WriteResult{base::WriteStep::kTarget, refusal, 0}.reason();
   }
+  std::error_code failure;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + base::Quoted(folder.string());
   if (access(folder.c_str(), W_OK | X_OK) != 0) return "its folder may not be written";
