@@ -131,7 +131,14 @@ bool MoveToTrash(const fs::path& file, const fs::path& trash) {
     if (claimed.taken()) continue;
     if (!claimed.ok()) return false;
     const fs::path target = trash / "files" / name;
-    if (!fs::exists(fs::symlink_status(target, failure)) && ::rename(absolute.c_str(), target.c_str()) == 0) return true;
+    if (!fs::exists(fs::symlink_status(target, failure))) {
+      if (::rename(absolute.c_str(), target.c_str()) == 0) return true;
+      // Only a name taken meanwhile is worth another name; any other failure is the move's.
+      const bool taken = fs::exists(fs::symlink_status(target, failure));
+      ::unlink(info_file.c_str());
+      if (!taken) return false;
+      continue;
+    }
     ::unlink(info_file.c_str());
   }
   return false;
