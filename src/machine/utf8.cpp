@@ -20,6 +20,10 @@ std::optional<char32_t> NextCodePoint(std::string_view& text) {
     if ((next & 0xC0) != 0x80) return std::nullopt;
     code = (code << 6) | (next & 0x3F);
   }
+  // One spelling for each character: a longer form than it needs (a '.' in two bytes),
+  // a surrogate or a code past the last is no UTF-8, lest two names read as one.
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return std::nullopt;
   text.remove_prefix(length);
   return code;
 }

@@ -6,6 +6,7 @@
 
 #include "host/cli/key_names.h"
 #include "machine/scan_codes.h"
+#include "machine/utf8.h"
 
 namespace kestrand::host {
 
@@ -133,20 +134,6 @@ KeyPress CtrlCombination(const SDL_Keysym& key) {
   return Stroke({static_cast<uint8_t>(*letter - 'a' + 1), KeyFromCharacter(char32_t(*letter))->scan});
 }
 
-// Decodes one UTF-8 sequence at `at`; nothing for a malformed one, which is skipped.
-std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at++]);
-  if (lead < 0x80) return lead;
-  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0) return std::nullopt;
-  char32_t code = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return std::nullopt;
-    code = code << 6 | (static_cast<unsigned char>(text[at++]) & 0x3F);
-  }
-  return code;
-}
-
 }  // namespace
 
 KeyPress MapKeyDown(const SDL_Keysym& raw, bool makes_character) {
@@ -165,9 +152,13 @@ KeyPress MapKeyDown(const SDL_Keysym& raw, bool makes_character) {
 
 std::vector<KeyStroke> MapText(std::string_view utf8) {
   std::vector<KeyStroke> strokes;
-  for (size_t at = 0; at < utf8.size();) {
-    const auto code = NextCodePoint(utf8, at);
-    if (!code) continue;
+  // A byte that begins no UTF-8 character is skipped, and what follows it read on.
+  for (std::string_view rest = utf8; !rest.empty();) {
+    const auto code = machine::NextCodePoint(rest);
+    if (!code) {
+      rest.remove_prefix(1);
+      continue;
+    }
     if (const auto stroke = KeyFromCharacter(*code)) strokes.push_back(*stroke);
   }
   return strokes;
