@@ -19,14 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 constexpr uintmax_t kClusterBytes = 4096;
 constexpr uint16_t kInvalidDrive = 0xFFFF;
 
 // The drive a path names.
 char DriveOf(const std::string& path, char current_drive) {
-  return path.size() >= 2 && path[1] == ':' ? upper_letter(path[0]) : current_drive;
+  return path.size() >= 2 && path[1] == ':' ? dos_host::DriveLetter(path[0]) : current_drive;
 }
 
 // The DOS folders a path names on its drive, its ".." taken without asking the host.
@@ -62,7 +60,7 @@ bool EndsInParent(const std::string& path) {
 Dos::~Dos() { close_all(); }
 
 void Dos::map_drive(char letter, const fs::path& folder) {
-  letter = upper_letter(letter);
+  letter = dos_host::DriveLetter(letter);
   if (letter < 'A' || letter > 'Z') return;
   if (drives_.empty()) current_drive_ = letter;
   // Held from now on: what later becomes of the name on the host no longer matters.
@@ -73,12 +71,12 @@ bool Dos::drive_mapped(char letter) const { return drive(letter) != nullptr; }
 
 bool Dos::select_drive(char letter) {
   if (!drive_mapped(letter)) return false;
-  current_drive_ = upper_letter(letter);
+  current_drive_ = dos_host::DriveLetter(letter);
   return true;
 }
 
 std::string Dos::current_directory(char letter) const {
-  const char l = letter == 0 ? current_drive_ : upper_letter(letter);
+  const char l = letter == 0 ? current_drive_ : dos_host::DriveLetter(letter);
   const Drive* d = drive(l);
   if (d == nullptr) return {};
   std::string out = std::string(1, l) + ":";

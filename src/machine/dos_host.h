@@ -14,6 +14,9 @@
 
 namespace kestrand::machine::dos_host {
 
+// A drive letter as the drive table keeps it, upper case whichever case it was typed in.
+inline char DriveLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // Opens a folder below `folder` for walking, never through a link.
 HostFd OpenFolder(int folder, const std::string& host_name);
 

@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool separator(char c) { return c == '\\' || c == '/'; }
 
 // Names the host itself hides, among them the safe save's temporaries: never DOS's.
@@ -50,7 +48,7 @@ std::vector<std::string> components(std::string_view text) {
 }  // namespace
 
 const Dos::Drive* Dos::drive(char letter) const {
-  const auto it = drives_.find(upper_letter(letter));
+  const auto it = drives_.find(dos_host::DriveLetter(letter));
   return it == drives_.end() ? nullptr : &it->second;
 }
 
@@ -164,7 +162,7 @@ DosResult<Dos::Resolved> Dos::resolve(const std::string& path) const {
   char letter = current_drive_;
   std::string_view rest = path;
   if (rest.size() >= 2 && rest[1] == ':') {
-    letter = upper_letter(rest[0]);
+    letter = dos_host::DriveLetter(rest[0]);
     rest.remove_prefix(2);
   }
   const Drive* d = drive(letter);
