@@ -67,8 +67,10 @@ struct DosResult {
 // DOS drives over host folders. Paths are DOS paths ("C:\WORK\PLAN.KTR", "..\X", "PLAN.KTR"),
 // resolved inside their drive: ".." never leaves a drive's root and nothing outside the
 // mapped folders can be named, not even through a symbolic link. Names are looked up without
-// regard to case; host names that a DOS directory could not hold (longer than 8.3, several
-// dots, characters DOS forbids, non-ASCII) are invisible. As in DOS, a name given longer
+// regard to case; a host name that a DOS directory could not hold as it stands (longer than
+// 8.3, several dots, blanks, characters DOS forbids or code page 437 lacks, or one that
+// differs from another only in case) shows under a short name of its own, `MYPLAN~1.KTR`,
+// and only a name of nothing but blanks and dots stays unseen. As in DOS, a name given longer
 // than 8.3 is cut to 8.3. Files carry the archive bit; a file is read-only when its host
 // permission bits deny us writing; directories are plain directories (attribute 16).
 // Each drive is held by an open handle on its folder and every name is resolved from it,
@@ -105,8 +107,8 @@ class Dos {
   // and without the files' sizes and read-only bits, which cost a look at each file.
   // Directories are plain directories here as in a search, so their attribute is always
   // the directory bit alone. With unheld, the same read also gives the host entries that
-  // no search shows because a DOS directory could not hold their names, under their host
-  // names; names the host itself hides (a leading dot) are not among them.
+  // no search shows because no DOS name can be made of theirs (blanks and dots alone),
+  // under their host names; names the host itself hides (a leading dot) are not among them.
   DosResult<std::vector<DirName>> find_names(const std::string& mask, uint8_t attributes,
                                              std::vector<DirName>* unheld = nullptr) const;
 
