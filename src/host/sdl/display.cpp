@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "host/sdl/frame_extents.h"
 #include "host/sdl/window_geometry.h"
 #include "host/sdl/window_place.h"
 #include "host/screen/window_title.h"
@@ -130,8 +131,8 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
     return nullptr;
   }
   std::unique_ptr<Display> display(new Display);
-  // Opened hidden, so that the X server can be asked for the screen's scale before the
-  // window is placed.
+  // Opened hidden, so that the X server can be asked for the screen's scale, and the window
+  // manager for its frame, before the window is placed.
   display->window_ = SDL_CreateWindow(WindowTitle({}, false).c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                       640, 480, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!display->window_) {
@@ -139,7 +140,8 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
     return nullptr;
   }
   const std::optional<WindowGeometry> kept = ReadWindowGeometry(WindowGeometryFile());
-  const WindowPlace place = PlaceWindow(kept, DesktopOf(display->window_, kept), kFrameAllowance);
+  const FrameSize frame = FrameExtents(display->window_).value_or(kFrameAllowance);
+  const WindowPlace place = PlaceWindow(kept, DesktopOf(display->window_, kept), frame);
   SDL_SetWindowSize(display->window_, place.w, place.h);
   SDL_SetWindowPosition(display->window_, place.x, place.y);
   SDL_ShowWindow(display->window_);

@@ -19,7 +19,8 @@ struct FrameSize {
   int w = 0, h = 0;
 };
 
-// Until a window is mapped its frame is unknown: room for a title bar and borders.
+// Room for a title bar and borders, where the window manager tells nothing of its frame
+// before the window is mapped.
 inline constexpr FrameSize kFrameAllowance{10, 40};
 
 // The desktop a window opens on: its monitors, the work area of the one it opens on (the

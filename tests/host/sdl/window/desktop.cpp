@@ -64,7 +64,7 @@ bool Child::running() {
   return false;
 }
 
-VirtualDesktop::VirtualDesktop() : folder_(FreshFolder("xvfb")) {
+VirtualDesktop::VirtualDesktop(const std::string& screen) : folder_(FreshFolder("xvfb")) {
   // A number picked by looking for lock files can still be taken: by a server of another
   // machine whose abstract socket shares this network namespace, where clients connect
   // first. Xvfb picks for itself and binds every socket before it names the number. A
@@ -73,7 +73,7 @@ VirtualDesktop::VirtualDesktop() : folder_(FreshFolder("xvfb")) {
   if (pipe(pipe_ends) != 0) return;
   const std::string write_end = std::to_string(pipe_ends[1]);
   fcntl(pipe_ends[0], F_SETFD, FD_CLOEXEC);
-  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", write_end, "-screen", "0", "1280x1024x24", "-nolisten",
+  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", write_end, "-screen", "0", screen + "x24", "-nolisten",
                                            "tcp", "-noreset"},
                   "", folder_, folder_ / "out.txt", folder_ / "err.txt");
   close(pipe_ends[1]);

@@ -42,7 +42,8 @@ class VirtualDesktop {
  public:
   // The server takes a display no other server holds, however many tests or machines
   // sharing the sockets' namespace start one at once; display() is empty when it could not.
-  VirtualDesktop();
+  // `screen` is its size ("1280x1024").
+  explicit VirtualDesktop(const std::string& screen = "1280x1024");
   ~VirtualDesktop();
   const std::string& display() const { return display_; }
 

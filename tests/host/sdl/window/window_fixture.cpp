@@ -24,9 +24,19 @@ bool AllBlack(const Grab& grab) {
 
 void WindowFixture::SetUp() {
   KESTRAND_REQUIRE_TOOL(Installed("Xvfb") && Installed("xdotool"), "Xvfb and xdotool (Debian packages xvfb, xdotool)");
-  desktop.emplace();
-  ASSERT_FALSE(desktop->display().empty()) << "Xvfb did not start";
   folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  start_desktop();
+  if (HasFatalFailure() || IsSkipped()) return;
+  start_program();
+}
+
+void WindowFixture::start_desktop() {
+  // The server goes last: libX11 ends its clients when it goes first.
+  grabber.reset();
+  program.reset();
+  window_manager.reset();
+  desktop.emplace(screen_size);
+  ASSERT_FALSE(desktop->display().empty()) << "Xvfb did not start";
   if (with_window_manager) {
     KESTRAND_REQUIRE_TOOL(Installed("openbox"), "a window manager (Debian package openbox)");
     window_manager.emplace(std::vector<std::string>{"openbox"}, desktop->display(), folder, folder / "wm-out.txt",
@@ -44,7 +54,6 @@ void WindowFixture::SetUp() {
     const std::string set = "DISPLAY=" + desktop->display() + " setxkbmap " + keyboard_layout;
     ASSERT_EQ(std::system(set.c_str()), 0) << set;
   }
-  start_program();
 }
 
 // libX11 ends the process when its server goes first.

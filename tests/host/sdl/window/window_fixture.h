@@ -19,6 +19,9 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override;
   // The program and its server go first, then the folder it worked in.
   void TearDown() override;
+  // Starts the private X server (again, once the program and server before are gone), of
+  // `screen_size`, with the window manager when the test asks for one.
+  void start_desktop();
   // Starts the program (again) and waits until its window shows the opening screen.
   void start_program();
 
@@ -59,6 +62,8 @@ class WindowFixture : public ::testing::Test {
   // Set before SetUp for a keyboard layout other than the server's US one: setxkbmap's
   // arguments ("de", "us -variant intl").
   std::string keyboard_layout;
+  // The X server's screen, as Xvfb takes it; set before start_desktop.
+  std::string screen_size = "1280x1024";
 
   std::filesystem::path folder;  // the program's current folder: drive C and screenshots
   std::vector<std::string> arguments;  // for the next start_program
