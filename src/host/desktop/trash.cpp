@@ -23,21 +23,6 @@ namespace {
 
 constexpr int kMostNames = 1000;
 
-// Path= of a .trashinfo: the absolute path, bytes outside the unreserved set escaped.
-std::string EscapedPath(const std::string& path) {
-  std::string out;
-  for (const unsigned char c : path) {
-    if (std::isalnum(c) || std::string_view("/-_.~").find(char(c)) != std::string_view::npos) {
-      out += char(c);
-    } else {
-      char escape[4];
-      std::snprintf(escape, sizeof escape, "%%%02X", c);
-      out += escape;
-    }
-  }
-  return out;
-}
-
 std::string LocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -103,6 +88,20 @@ std::optional<fs::path> TopDirectoryTrash(const fs::path& top, const fs::path& f
 
 }  // namespace
 
+std::string PercentEncodedPath(const std::string& path) {
+  std::string out;
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || std::string_view("/-_.~").find(char(c)) != std::string_view::npos) {
+      out += char(c);
+    } else {
+      char escape[4];
+      std::snprintf(escape, sizeof escape, "%%%02X", c);
+      out += escape;
+    }
+  }
+  return out;
+}
+
 std::optional<fs::path> MoveToSomeTrash(const fs::path& file, const fs::path& home_trash) {
   if (MoveToTrash(file, home_trash)) return home_trash;
   std::error_code failure;
@@ -120,7 +119,7 @@ bool MoveToTrash(const fs::path& file, const fs::path& trash) {
   // A rename is the only move that cannot lose the file halfway; across file systems it
   // fails, and DOS's delete is what the user gets instead.
   if (!SameFileSystem(absolute.parent_path(), trash / "files")) return false;
-  const std::string info = "[Trash Info]\nPath=" + EscapedPath(absolute.string()) + "\nDeletionDate=" + LocalNow() + "\n";
+  const std::string info = "[Trash Info]\nPath=" + PercentEncodedPath(absolute.string()) + "\nDeletionDate=" + LocalNow() + "\n";
   const std::string original = absolute.filename().string();
   const auto write_info = [&info](int fd) { return base::WriteAll(fd, info.data(), info.size()); };
   for (int n = 1; n <= kMostNames; ++n) {

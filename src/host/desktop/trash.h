@@ -3,10 +3,15 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "machine/discard.h"
 
 namespace kestrand::host {
+
+// A path as a URI spells it (a .trashinfo's Path=, a file: URI): bytes outside the
+// unreserved set and '/' percent-encoded.
+std::string PercentEncodedPath(const std::string& path);
 
 // Moves a file into the freedesktop.org trash folder (files/ and info/ with its
 // .trashinfo, under a name not yet taken there); false, leaving the file where it was,

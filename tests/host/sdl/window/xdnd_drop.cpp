@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "host/desktop/trash.h"
+
 namespace kestrand::testing {
 
 namespace {
@@ -42,21 +44,9 @@ struct Xlib {
   }
 };
 
-// A file's URI, its path percent-encoded where a URI may not hold the byte.
+// A file's URI, as a file manager's drop names it.
 std::string FileUri(const std::filesystem::path& file) {
-  std::string uri = "file://";
-  for (const unsigned char c : std::filesystem::absolute(file).string()) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                       std::string_view("/-._~").find(char(c)) != std::string_view::npos;
-    if (plain) {
-      uri += char(c);
-    } else {
-      char code[4];
-      std::snprintf(code, sizeof code, "%%%02X", c);
-      uri += code;
-    }
-  }
-  return uri;
+  return "file://" + host::PercentEncodedPath(std::filesystem::absolute(file).string());
 }
 
 }  // namespace
